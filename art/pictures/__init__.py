@@ -1,0 +1,1 @@
+"""The game's pictures, each a function that returns SVG."""

@@ -1,0 +1,1 @@
+"""Creatures, bosses, eggs and the doctor."""

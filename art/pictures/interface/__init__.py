@@ -1,0 +1,1 @@
+"""Panels, buttons, icons and effect sheets."""

@@ -1,0 +1,26 @@
+"""The list of all pictures. Modules add theirs with `picture` when they are imported."""
+
+from typing import Callable, NamedTuple
+
+
+class Picture(NamedTuple):
+    width: int
+    height: int
+    draw: Callable[[], str]
+    crop: bool
+
+
+PICTURES: dict[str, Picture] = {}
+
+
+def picture(path, width, height, crop=False):
+    """Registers a function that returns the SVG content of assets/`path`.
+
+    With `crop`, the rendered picture is cut down to what was drawn.
+    """
+    def register(draw):
+        if path in PICTURES:
+            raise ValueError(f"{path} is drawn twice")
+        PICTURES[path] = Picture(width, height, draw, crop)
+        return draw
+    return register

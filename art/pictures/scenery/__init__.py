@@ -1,0 +1,1 @@
+"""Backdrops, maps and the title art."""
