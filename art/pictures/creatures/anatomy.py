@@ -430,3 +430,12 @@ def creature_line(kind, creature_type, sizes=GRADE_SIZES):
             figure(f"monster/m_{kind}_{creature_type}_{grade}.png", size)(partial(draw, grade))
         return draw
     return register
+
+
+def four_legged(body, material, hind, fore, top, r, *markings, hoofed=False, stride=0):
+    """A body melted into its near legs at x = `hind` and `fore`, before the far pair, all standing on y = 200."""
+    foot = hoof if hoofed else toes
+    far = (leg(x + r * 1.7, top, 198, r * 0.92, behind(material), lean, hoofed)
+           for x, lean in ((hind, 0), (fore, stride)))
+    near = [leg_shape(hind, top, 200, r, -stride), leg_shape(fore, top, 200, r)]
+    return "".join(far) + part([body, *near], material, *markings, foot(hind - stride, 200, r), foot(fore, 200, r))
