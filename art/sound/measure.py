@@ -1,0 +1,32 @@
+"""Measures a decoded file and says what is wrong with it."""
+
+import numpy as np
+
+from . import studio
+from .studio import RATE, decibels
+
+HEADING = f"{'':28}{'seconds':>8}{'LUFS':>8}{'peak dB':>8}{'lead ms':>8}  ending"
+
+
+def seam_click(loop):
+    """Treble at the join, in dB over the strongest elsewhere in the second around it. A click is positive."""
+    half, near = studio.frames(0.5), studio.frames(0.001)
+    treble = np.abs(studio.filtered(np.concatenate([loop[-2 * half:], loop[:half]]), "highpass", 12000))[half:]
+    join = slice(half - near, half + near)
+    return decibels(treble[join].max()) - decibels(np.delete(treble, join, axis=0).max())
+
+
+def describe(name, sound, loop_length=None):
+    """One row under HEADING, and the faults found. A tune comes with the length that its score asks for."""
+    peak, lead = decibels(studio.peak(sound)), 1000 * studio.onset(sound) / RATE
+    checks = {"peak above -1 dBFS": peak > -1, "starts late": lead > 10}
+    if loop_length:
+        loudness, extra, click = studio.loudness(sound), len(sound) - loop_length, seam_click(sound)
+        ending = f"seam: {extra:+} samples, click {click:+.0f} dB, step {studio.peak(sound[0] - sound[-1]):.4f}"
+        checks |= {"loops out of time": extra != 0, "clicks at the seam": click > 0}
+    else:
+        loudness, tail = studio.burst_loudness(sound), decibels(studio.peak(sound[-studio.frames(0.002):]))
+        ending = f"last 2 ms: {tail:.0f} dB"
+        checks["ends abruptly"] = tail > -55
+    row = f"{name:28}{len(sound) / RATE:8.2f}{loudness:8.1f}{peak:8.1f}{lead:8.1f}  {ending}"
+    return row, [fault for fault, found in checks.items() if found]
