@@ -35,10 +35,17 @@ private:
     std::weak_ptr<Task> m_task;
 };
 
+/// A point that may be left out, written `{x, y}` like any other.
+struct OptionalPoint : std::optional<Vec2> {
+    constexpr OptionalPoint() = default;
+    constexpr OptionalPoint(Vec2 point) : optional(point) {}
+    constexpr OptionalPoint(auto x, auto y) : optional(Vec2{x, y}) {}
+};
+
 /// How `Node::add` sets a child up. What is left out stays as the child has it.
 struct Placement {
-    std::optional<Vec2> at{};
-    std::optional<Vec2> anchor{};
+    OptionalPoint at{};
+    OptionalPoint anchor{};
     std::optional<int> z{};
     std::optional<int> tag{};
     std::optional<float> scale{};

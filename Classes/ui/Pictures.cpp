@@ -1,0 +1,44 @@
+#include "ui/Pictures.h"
+
+#include "engine/Services.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDrawnKinds = 12;
+constexpr int kEggPictures = 10;
+constexpr int kGradesPerEggPicture = 3;
+constexpr int kFirstGlowingEgg = kEggPictures * kGradesPerEggPicture;
+
+} // namespace
+
+std::string creaturePath(int kind, int type, int grade) {
+    return format("monster/m_%d_%d_%d.png", kind % kDrawnKinds, type, grade);
+}
+
+bool eggGlows(int eggGrade) {
+    return eggGrade >= kFirstGlowingEgg;
+}
+
+std::string eggPath(int eggGrade) {
+    const int step = eggGlows(eggGrade) ? eggGrade - kFirstGlowingEgg : eggGrade;
+    return format("egg/egg_%d.png", std::clamp(step / kGradesPerEggPicture, 0, kEggPictures - 1));
+}
+
+Ref<Sprite> eggPicture(int eggGrade) {
+    auto egg = sprite(eggPath(eggGrade));
+    if (eggGlows(eggGrade))
+        addGlow(*egg);
+    return egg;
+}
+
+Sprite* addGlow(Sprite& picture) {
+    Sprite* glow = picture.add(std::make_shared<Sprite>(picture.texture()), {.anchor = kBottomLeft});
+    glow->setFlippedX(picture.isFlippedX());
+    glow->setBlend(Blend::Additive);
+    glow->run(forever(sequence(fadeTo(1, 155), fadeTo(0.5f, 255))));
+    return glow;
+}

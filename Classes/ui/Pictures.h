@@ -1,0 +1,19 @@
+#pragma once
+
+// The pictures of creatures and eggs, which almost every screen shows.
+
+#include "engine/Sprite.h"
+
+#include <string>
+
+/// Transcendent kinds use the pictures of the ordinary ones again.
+std::string creaturePath(int kind, int type, int grade);
+
+/// Ten pictures serve the egg grades 0 to 29, and again those from 30 on, which glow.
+std::string eggPath(int eggGrade);
+bool eggGlows(int eggGrade);
+/// The egg of a grade, with its glow if it has one.
+engine::Ref<engine::Sprite> eggPicture(int eggGrade);
+
+/// Covers the picture with a pulsing copy of itself in added light, mirrored as it is now.
+engine::Sprite* addGlow(engine::Sprite& picture);
