@@ -99,7 +99,7 @@ enum : int { Unseen, Found, Rewarded };
 
 /// No experience is gained from this ranch level on.
 inline constexpr int kTopRanchLevel = 70;
-inline constexpr int kTopEggGrade = 58;
+inline constexpr int kTopEggGrade = 59;
 /// The stored step of a finished main tutorial.
 inline constexpr int kTutorialFinished = 64;
 

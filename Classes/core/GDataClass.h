@@ -4,14 +4,69 @@
 #include "core/SaveKey.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
-/// The one saved game state with its accounting rules, and the run-time fields through which scenes
-/// pass data. Change a saved field through an operation, or set it and save it under its key.
-class GDataClass {
-public:
+/// What is saved, with a new game's values.
+struct SavedState {
     static constexpr float kDataVersion = 1.13f;
 
+    int m_nLanguage = Language::English;
+    std::array<bool, kOptionCount> m_aOpt{true, true, true};
+    bool m_bIntroViewed = false;
+    bool m_bSpeedX2 = false;
+    float m_fDataVer = kDataVersion;
+    int m_nLv = 1;
+    int m_nExp = 0;
+    int m_nEggCount = 5;
+    int m_nGold = 0;
+    int m_nCash = 0; ///< Gems.
+    int m_nRuby = 0;
+    int m_nDdongCount = 0; ///< Droppings.
+    int m_nEggGrade = 0;
+    Grid<int, kBookKindCount, kTypeCount, kGradeCount> m_aBook{}; ///< A `BookFlag` each.
+    std::array<int, kDrinkCount> m_aBuffTime{};                   ///< `GameClock` values.
+    std::array<bool, kDrinkCount> m_aBuffOn{};
+    int m_nAdsCount = 0; ///< Video drinks since the last bonus drink.
+    std::array<int, kQuestCount> m_aQuestLv{};
+    std::array<int, kQuestCount> m_aQuestCount{};
+    Grid<bool, kModeCount, kAreaCount, kStarRewardCount> m_aStarReward{};
+    std::array<int, kModeCount> m_aLastArea{};  ///< The highest area that the map has revealed.
+    std::array<int, kModeCount> m_aLastRound{}; ///< The highest open round of the frontier area.
+    Grid<bool, kModeCount, kAreaCount> m_aAreaOpen{{{true}, {true}, {true}}};
+    Grid<int, kModeCount, kAreaCount, kRoundCount> m_aStar{};
+    int m_nLastEggTime = 0; ///< A `GameClock` value; 0 means never.
+    int m_nMode = MapMode::Normal;
+    std::array<int, kTypeCount> m_aTypeLv{}; ///< Gym levels.
+    int m_nModeOpen = MapMode::Normal;
+    int m_nLastEventTime = 0; ///< A `GameClock` value; 0 means never.
+    int m_nTutoStep = 0;
+    bool m_bTutoGym = false;
+    bool m_bFacebookDone = false;
+    bool m_bReviewDone = false;
+    bool m_bTutoRuby = false;
+    bool m_bTutoTrans = false;
+};
+
+/// What the scenes pass to one another. None of it is saved.
+struct RunTimeState {
+    float m_fWinW = 0;
+    float m_fWinH = 0;
+    SceneType m_nSceneType = SceneType::Title;
+    int m_nArea = 0;
+    int m_nRound = 0;
+    bool m_bFromBattle = false;
+    bool m_bAutoRetryReq = false;
+    bool m_bAutoRetry = false;
+    int m_nAutoRetryCount = 0;
+    bool m_bTutoOn = false;
+    int m_nAdsType = AdsType::Drink;
+};
+
+/// The game's one state and its accounting rules. Change a saved field through an operation, or set
+/// it and save it under its key.
+class GDataClass : public SavedState, public RunTimeState {
+public:
     // Loading and saving.
 
     /// Clears the run-time fields, then loads the save or writes a new one.
@@ -108,61 +163,11 @@ public:
     void changeLanguage();
     void viewIntro();
 
-    // Saved fields, with a new game's values.
-
-    int m_nLanguage = Language::English;
-    std::array<bool, kOptionCount> m_aOpt{true, true, true};
-    bool m_bIntroViewed = false;
-    bool m_bSpeedX2 = false;
-    float m_fDataVer = kDataVersion;
-    int m_nLv = 1;
-    int m_nExp = 0;
-    int m_nEggCount = 5;
-    int m_nGold = 0;
-    int m_nCash = 0; ///< Gems.
-    int m_nRuby = 0;
-    int m_nDdongCount = 0; ///< Droppings.
-    int m_nEggGrade = 0;
-    Grid<int, kBookKindCount, kTypeCount, kGradeCount> m_aBook{}; ///< A `BookFlag` each.
-    std::array<int, kDrinkCount> m_aBuffTime{};                   ///< `GameClock` values.
-    std::array<bool, kDrinkCount> m_aBuffOn{};
-    int m_nAdsCount = 0; ///< Video drinks since the last bonus drink.
-    std::array<int, kQuestCount> m_aQuestLv{};
-    std::array<int, kQuestCount> m_aQuestCount{};
-    Grid<bool, kModeCount, kAreaCount, kStarRewardCount> m_aStarReward{};
-    std::array<int, kModeCount> m_aLastArea{};  ///< The highest area that the map has revealed.
-    std::array<int, kModeCount> m_aLastRound{}; ///< The highest open round of the frontier area.
-    Grid<bool, kModeCount, kAreaCount> m_aAreaOpen{{{true}, {true}, {true}}};
-    Grid<int, kModeCount, kAreaCount, kRoundCount> m_aStar{};
-    int m_nLastEggTime = 0; ///< A `GameClock` value; 0 means never.
-    int m_nMode = MapMode::Normal;
-    std::array<int, kTypeCount> m_aTypeLv{}; ///< Gym levels.
-    int m_nModeOpen = MapMode::Normal;
-    int m_nLastEventTime = 0; ///< A `GameClock` value; 0 means never.
-    int m_nTutoStep = 0;
-    bool m_bTutoGym = false;
-    bool m_bFacebookDone = false;
-    bool m_bReviewDone = false;
-    bool m_bTutoRuby = false;
-    bool m_bTutoTrans = false;
-
-    // Run-time fields.
-
-    float m_fWinW = 0;
-    float m_fWinH = 0;
-    SceneType m_nSceneType = SceneType::Title;
-    int m_nArea = 0;
-    int m_nRound = 0;
-    bool m_bFromBattle = false;
-    bool m_bAutoRetryReq = false;
-    bool m_bAutoRetry = false;
-    int m_nAutoRetryCount = 0;
-    bool m_bTutoOn = false;
-    int m_nAdsType = AdsType::Drink;
-
 private:
+    /// Writes the field that is stored under the code and indices, if there is one.
+    void save(SaveKey code, std::initializer_list<int> indices, bool flush);
+
     int gainExp(int exp);
-    bool gainLevel();
     void advanceFrontier();
 };
 
