@@ -49,7 +49,8 @@ constexpr std::size_t kQuadsPerCall = 65536 / 4;
 /// 0 when the sources don't compile.
 GLuint linkProgram(const char* vertexSource, const char* fragmentSource) {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);

@@ -54,7 +54,8 @@ void SqliteStore::holdFolder() {
         throw std::system_error(errno, std::generic_category());
     // The lock ends with the process, however that ends.
     if (flock(dirfd(m_lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw std::runtime_error("The save folder " + m_folder.string() + " is in use by another running copy of the game.");
+        throw std::runtime_error("The save folder " + m_folder.string() +
+                                 " is in use by another running copy of the game.");
 }
 
 void SqliteStore::open() {
