@@ -9,7 +9,7 @@
 ///     g_GData->m_nGold = 500;              // and g_GData->saveAllData(), if it should be stored
 ///     auto* ranch = enter<FarmScene>();
 ///     tap(findPicture("farmui/egg"));
-///     ASSERT_TRUE(stepUntil([&] { return timesPlayed(sfx::kHatch) == 1; }));
+///     ASSERT_TRUE(stepUntil([&] { return timesPlayed(sfx::kEggHatch) == 1; }));
 ///     kill();
 ///     boot();                              // finds only what had been flushed
 ///
