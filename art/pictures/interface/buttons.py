@@ -34,8 +34,10 @@ def hatch_button():
 
 @picture("wmap/wmap_btn.png", 300, 90)
 def area_sign():
-    return (solid("M18 6H282Q294 6 294 18V34L288 39L294 44V70Q294 82 282 82H18Q6 82 6 70V54L13 49L6 45V18Q6 6 18 6Z", WOOD,
-                  line("M30 22q30-3 60 0M190 19q40 3 76 0M40 66q40 3 70 0M170 68q30-3 80-1M110 44h70", WOOD.shade, 2.5, 0.6),
+    return (solid("M18 6H282Q294 6 294 18V34L288 39L294 44V70Q294 82 282 82H18Q6 82 6 70V54L13 49L6 45V18Q6 6 18 6Z",
+                  WOOD,
+                  line("M30 22q30-3 60 0M190 19q40 3 76 0M40 66q40 3 70 0M170 68q30-3 80-1M110 44h70", WOOD.shade, 2.5,
+                       0.6),
                   outline=5, depth=7)
             + "".join(stud(x, y, 3.5) for x in (19, 281) for y in (19, 68)))
 
@@ -51,7 +53,8 @@ picture("egglab/back_btn.png", 90, 90)(lambda: medallion(45, 45, 41, RED) + glyp
 picture("wmap/back_btn.png", 130, 120)(lambda: medallion(65, 60, 56, ORANGE) + glyph(RETURN, 64, 58, 0.8))
 picture("battle/pause_back_btn.png", 200, 200)(lambda: medallion(100, 100, 95, RED) + glyph(RETURN, 99, 98, 1.35))
 picture("battle/pause_play_btn.png", 200, 200)(
-    lambda: medallion(100, 100, 95, GREEN) + glyph("M-20-28Q-20-37-12-32L32-5Q38 0 32 5L-12 32Q-20 37-20 28Z", 101, 98, 1.35))
+    lambda: medallion(100, 100, 95, GREEN) + glyph("M-20-28Q-20-37-12-32L32-5Q38 0 32 5L-12 32Q-20 37-20 28Z", 101, 98,
+                                                   1.35))
 picture("battle/pause_btn.png", 100, 100)(
     lambda: medallion(50, 50, 46, BLUE) + glyph(box(-17, -18, 11, 36, 4) + box(6, -18, 11, 36, 4), 50, 49))
 picture("newpopup/info_btn.png", 70, 70)(
@@ -94,7 +97,7 @@ def menu_button(material, sign, rotate=0, scale=0.8):
     return medallion(60, 62, 54, material) + placed(sign, 60, 59, scale, rotate, 2)
 
 
-picture("farmui/opt_btn.png", 120, 120)(lambda: menu_button(BLUE, signs.gear(), 10, 0.72))
+picture("farmui/opt_btn.png", 120, 120)(lambda: menu_button(BLUE, signs.gear(PAPER), 10, 0.72))
 picture("farmui/ruby_btn.png", 120, 120)(lambda: menu_button(PURPLE, signs.ruby(), -8, 0.74) + twinkle(94, 28, 13))
 
 
@@ -105,23 +108,26 @@ def book_button():
             + part(box(-38, -46, 78, 76, 9), RED, paint(box(-40, -50, 15, 90), RED.shade),
                    line("M-38-30h12M-38 14h12", GOLD.base, 4))
             + group(signs.egg(), at=(8, -8), scale=0.52))
-    return menu_button(GREEN, book, -10)
+    return menu_button(GOLD, book, -10, 0.7)
 
 
 @picture("farmui/quest_btn.png", 120, 120)
 def quest_button():
-    rows = "".join(line(f"M-22 {y}l5 5l8-10", GREEN.shade, 4.5) + line(f"M-1 {y}H20", WOOD.base, 4.5) for y in (-16, 1, 18))
+    rows = "".join(line(f"M-22 {y}l5 5l8-10", GREEN.shade, 4.5) + line(f"M-1 {y}H20", WOOD.base, 4.5)
+                   for y in (-16, 1, 18))
     scroll = (part("M-32-38H32Q27 0 32 38H-32Q-27 0-32-38Z", PAPER) + rows
-              + "".join(part(box(-46, y - 4, 92, 9, 4), WOOD, depth=2) + part(box(-37, y - 8, 74, 17, 7), PARCHMENT, depth=4)
+              + "".join(part(box(-46, y - 4, 92, 9, 4), WOOD, depth=2)
+                        + part(box(-37, y - 8, 74, 17, 7), PARCHMENT, depth=4)
                         for y in (-39, 38)))
-    return menu_button(ORANGE, scroll, 8)
+    return menu_button(TEAL, scroll, 8, 0.7)
 
 
 @picture("farmui/share_btn.png", 120, 120)
 def share_button():
-    camera = (part(box(-20, -38, 36, 20, 6), PAPER) + part(box(-46, -26, 92, 62, 14), PAPER, paint(box(-50, -8, 100, 26), RED.base))
+    camera = (part(box(-20, -38, 36, 20, 6), PAPER)
+              + part(box(-46, -26, 92, 62, 14), PAPER, paint(box(-50, -8, 100, 26), RED.base))
               + part(ellipse(0, 5, 24), BRASS) + disc(0, 5, 15, BLUE, 3) + stud(33, -16, 4))
-    return menu_button(TEAL, camera, -8, 0.76)
+    return menu_button(GREEN, camera, -8, 0.7)
 
 
 @picture("farmui/autoc_btn.png", 180, 180)

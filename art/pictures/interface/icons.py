@@ -26,7 +26,8 @@ picture("ruby/ruby.png", 110, 100)(lambda: placed(signs.ruby(), 55, 47, 1, edge=
 def type_badge(kind):
     """A type's sign on a pale disc with a rim of its colour, 60 across."""
     colour = TYPE_COLOURS[kind]
-    return (solid(ellipse(0, 0, 28), colour, outline=3.5, depth=3) + paint(ellipse(0, 0, 22), mix(colour.light, WHITE, 0.8))
+    return (solid(ellipse(0, 0, 28), colour, outline=3.5, depth=3)
+            + paint(ellipse(0, 0, 22), mix(colour.light, WHITE, 0.8))
             + placed(signs.type_signs()[kind], 0, 0, (0.46, 0.42, 0.41, 0.39)[kind], edge=1.1))
 
 
@@ -69,9 +70,10 @@ for index, (large, small) in enumerate(((180, 90), (150, 76), (150, 76))):
 
 @picture("farmui/emark.png", 44, 64)
 def exclamation_mark():
-    mark = (part("M11 12Q11 6 22 6Q33 6 33 12L28 35Q22 40 16 35Z", RED, depth=3)
-            + part(ellipse(22, 51, 7), RED, depth=3) + shine(17.5, 15, 5, 2, 80))
-    return bold(bold(mark, width=2.2, colour=WHITE), width=1.6)
+    mark = "M15 15Q15 11 22 11Q29 11 29 15L26 35Q22 38 18 35Z" + ellipse(22, 47, 5.2)
+    badge = box(5, 5, 34, 54, 17)
+    return line(badge, OUTLINE, 8) + part(badge, RED, depth=4, outline=0) + line(badge, GOLD.base,
+                                                                                 3) + paint(mark, WHITE)
 
 
 @picture("book/qmark.png", 60, 80)
@@ -113,7 +115,7 @@ def great_gem():
 
 @picture("farmui/event_wing.png", 110, 90)
 def event_wing():
-    return placed(signs.white_wing(), 48, 45, 0.88, -8, 2)
+    return placed(signs.wing(SNOW), 53, 44, 0.86, -8, 2)
 
 
 @picture("lvup/goldicon.png", 110, 110)
@@ -135,7 +137,8 @@ def title_wing():
                           depth=6, outline=4), at=(236, 132), rotate=turn)
     long = [feather(turn, length, SNOW) for turn, length in ((-42, 96), (-25, 138), (-9, 176), (7, 208), (23, 232))]
     short = [feather(turn, length, GOLD) for turn, length in ((-28, 72), (-2, 96), (24, 124))]
-    return bold(*long, *short, part(ellipse(240, 134, 28), GOLD, outline=4), group(signs.gem(), at=(240, 135), scale=0.34),
+    return bold(*long, *short, part(ellipse(240, 134, 28), GOLD, outline=4),
+                group(signs.gem(), at=(240, 135), scale=0.34),
                 width=3)
 
 
@@ -144,10 +147,11 @@ def gift_egg():
     loop = part("M0 0C-14-34-58-44-60-12C-62 18-20 14 0 0Z", RED, line("M-8-2Q-24-14-40-12", RED.shade, 4), outline=4)
     tail = part("M-2 2L-40 44L-22 44L-16 62L8 8Z", RED, outline=4)
     half = tail + loop
-    band = group(clipped(signs.EGG, part("M-44 4Q0 20 44 4V18Q0 34-44 18Z", RED, depth=2, outline=1.6)),
+    band = group(clipped(signs.EGG, part("M-44 12Q0 28 44 12V26Q0 42-44 26Z", RED, depth=2, outline=1.6)),
                  at=(120, 154), scale=2.55)
-    return (bold(group(signs.egg(), at=(120, 154), scale=2.55), band,
-                 group(half, group(half, scale=(-1, 1)), part(box(-14, -15, 28, 30, 10), RED, outline=4), at=(120, 202)),
+    return (bold(group(signs.egg(GOLD), at=(120, 154), scale=2.55), band,
+                 group(half, group(half, scale=(-1, 1)), part(box(-14, -15, 28, 30, 10), RED, outline=4),
+                       at=(120, 220)),
                  width=3)
             + twinkle(206, 52, 24, GOLD.light) + twinkle(30, 70, 15, GOLD.light) + twinkle(218, 268, 14, GOLD.light))
 
@@ -162,8 +166,8 @@ def pointing_hand():
 
 @picture("popup/facebook.png", 56, 56)
 def thumbs_up():
-    hand = ("M9 30Q15 27 19 21Q23 15 23 8C24 2 35 4 34 14L33 21H44C52 21 52 29 47 30C52 33 50 38 46 38C49 42 46 45 42 45"
-            "C43 50 39 51 34 51H22Q14 51 9 46Q5 38 9 30Z")
+    hand = ("M9 30Q15 27 19 21Q23 15 23 8C24 2 35 4 34 14L33 21H44C52 21 52 29 47 30C52 33 50 38 46 38"
+            "C49 42 46 45 42 45C43 50 39 51 34 51H22Q14 51 9 46Q5 38 9 30Z")
     return bold(part(hand, GOLD, line("M47 30H37M46 38H36M42 45H35", OUTLINE, 2), depth=4, outline=2), width=1.5)
 
 
@@ -178,9 +182,12 @@ def padlock():
 def treasure_chest():
     straps = "".join(part(f"M{x} 118V46Q{x} 22 {x + lean} 14h16Q{x + 16} 22 {x + 16} 46V118Z", BRASS, depth=3)
                      for x, lean in ((22, 7), (102, -7)))
-    return bold(part("M12 62H128L123 112Q122 118 115 118H25Q18 118 17 112Z", WOOD, line("M0 84H140M0 101H140", WOOD.shade, 3)),
-                part("M9 62V48Q9 15 40 15H100Q131 15 131 48V62Z", RED, line("M0 36H140", RED.shade, 3), depth=7), straps,
-                part(box(6, 55, 128, 14, 6), BRASS, depth=3), stud(30, 104, 3), stud(110, 104, 3), shine(54, 26, 10, 3, 0),
+    return bold(part("M12 62H128L123 112Q122 118 115 118H25Q18 118 17 112Z", WOOD,
+                     line("M0 84H140M0 101H140", WOOD.shade, 3)),
+                part("M9 62V48Q9 15 40 15H100Q131 15 131 48V62Z", RED, line("M0 36H140", RED.shade, 3), depth=7),
+                straps,
+                part(box(6, 55, 128, 14, 6), BRASS, depth=3), stud(30, 104, 3), stud(110, 104, 3),
+                shine(54, 26, 10, 3, 0),
                 group(signs.egg(), at=(70, 66), scale=0.46), width=2.5)
 
 

@@ -1,8 +1,8 @@
 """The signs that recur across the interface. Each is drawn about the origin, some 100 units across."""
 
-from ..kit.palette import (BLUE, DARK_WOOD, GEM, GOLD, GREEN, OUTLINE, PINK, RED, RUBY, STEEL, TEAL, WHITE, mix)
+from ..kit.palette import (BLUE, DARK_WOOD, GEM, GOLD, GREEN, ORANGE, OUTLINE, PINK, RED, RUBY, STEEL, WHITE, mix)
 from ..kit.svg import box, clipped, ellipse, group, line, paint, polar, polygon, star
-from .widgets import BRASS, IRON, PAPER, SNOW, bold, flat, part, shine, twinkle
+from .widgets import BRASS, IRON, PAPER, bold, flat, part, shine, twinkle
 
 HEART = "M0 44C-20 30-47 11-47-15C-47-44-12-50 0-24C12-50 47-44 47-15C47 11 20 30 0 44Z"
 EGG = "M0-50C22-50 40-14 40 12C40 36 23 50 0 50C-23 50-40 36-40 12C-40-14-22-50 0-50Z"
@@ -14,7 +14,7 @@ def placed(sign, x, y, scale, rotate=0, edge=1.6):
     return bold(group(sign, at=(x, y), scale=scale, rotate=rotate), width=edge)
 
 
-def soft_star(outer=54, inner=29, blunt=0.2):
+def soft_star(outer=56, inner=31.5, blunt=0.27):
     """The shape of a plump star with rounded tips."""
     data = ""
     for tip in range(5):
@@ -26,7 +26,7 @@ def soft_star(outer=54, inner=29, blunt=0.2):
 
 
 def gold_star():
-    facets = "".join(polygon((0, 0), polar(0, 0, 56, a), polar(0, 0, 30, a + 36)) for a in range(0, 360, 72))
+    facets = "".join(polygon((0, 0), polar(0, 0, 56, a), polar(0, 0, 32, a + 36)) for a in range(0, 360, 72))
     return (part(soft_star(), GOLD, paint(facets, GOLD.shade, 0.5), depth=4)
             + group(paint(soft_star(), GOLD.light, 0.55), scale=0.5) + shine(-7, -27, 8, 3.5, -62))
 
@@ -86,9 +86,10 @@ def type_signs():
     return sword(), shield(), group(wing(), scale=(-1, 1)), heart()
 
 
-def egg(spot=TEAL):
-    marks = ellipse(14, -20, 10, 11) + ellipse(-24, 12, 13, 12) + ellipse(20, 26, 13, 11) + ellipse(-4, 45, 8, 6)
-    return part(EGG, PAPER, paint(marks, spot.base), paint("M40-10Q36 44-30 38L0 60L50 40Z", OUTLINE, 0.1),
+def egg(band=ORANGE):
+    zigzag = "M-44-6L-29-16L-15-4L0-16L15-4L29-16L44-6V12L29 2L15 14L0 2L-15 14L-29 2L-44 12Z"
+    dots = ellipse(-20, 29, 4) + ellipse(0, 33, 4) + ellipse(20, 29, 4)
+    return part(EGG, PAPER, paint(zigzag + dots, band.base), paint("M40-10Q36 44-30 38L0 60L50 40Z", OUTLINE, 0.1),
                 depth=7, outline=2.4) + shine(-17, -25, 11, 5, -62)
 
 
@@ -109,15 +110,8 @@ def pebblekin(material):
     eyes = "".join(paint(ellipse(x, 0, 6, 8.5), OUTLINE) + paint(ellipse(x - 2, -3, 2.6), WHITE) for x in (-12, 20))
     return (part("M-46 14C-46-18-24-38 2-38C28-38 46-16 46 14C46 34 26 40 0 40C-26 40-46 34-46 14Z", material,
                  depth=8, outline=5)
-            + eyes + line("M-2 14Q4 21 10 14", OUTLINE, 4) + paint(ellipse(-26, 14, 7, 4) + ellipse(33, 14, 6, 4), PINK.base))
-
-
-def white_wing():
-    return wing(SNOW)
-
-
-def bolt(material=GOLD):
-    return part("M8-48L-30 8H-4L-10 48L30-12H4Z", material, outline=5)
+            + eyes + line("M-2 14Q4 21 10 14", OUTLINE, 4)
+            + paint(ellipse(-26, 14, 7, 4) + ellipse(33, 14, 6, 4), PINK.base))
 
 
 def spark_star(x, y, size, colour, rotate=0):

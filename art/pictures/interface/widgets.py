@@ -7,6 +7,7 @@ from ..kit.svg import box, clipped, element, ellipse, group, line, paint, polar,
 
 PAPER = Material("#fff8e6", "#ecd7ab", WHITE)
 PARCHMENT = Material("#f3d9a2", "#dfb877", "#fbe9c0")
+TOFFEE = Material("#d49e62", "#b87e48", "#ecc488")
 COCOA = Material("#6a4229", "#53321f", "#835636")
 GLASS = Material("#d9f3fb", "#a9d9ee", WHITE)
 IRON = Material("#66708c", "#484e6c", "#97a3bd")
@@ -86,7 +87,8 @@ def stud(x, y, radius=6, material=BRASS):
 
 def leaf(x, y, rotate, scale=1, material=GREEN):
     """A leaf 44 long that grows from (x, y), upwards before it is turned."""
-    return group(part("M0 0C-18-8-17-30 0-44C17-30 18-8 0 0Z", material, line("M0-2V-28", material.shade, 2.5), depth=4),
+    return group(part("M0 0C-18-8-17-30 0-44C17-30 18-8 0 0Z", material, line("M0-2V-28", material.shade, 2.5),
+                      depth=4),
                  at=(x, y), rotate=rotate, scale=scale)
 
 
@@ -152,16 +154,17 @@ def frame(x, y, width, height, *content, border=24, radius=40, inside=PARCHMENT,
             + corner_caps(x, y, width, height, radius, border))
 
 
-def ribbon(x, y, width, material=RED, height=96):
-    """A title banner with folded tails, centred on (x, y)."""
+def ribbon(x, y, width, material=RED, height=96, tails_up=False):
+    """A title banner with folded tails, centred on (x, y). Raised tails keep clear of a list below."""
     w, h = width / 2, height / 2
     dark = Material(material.shade, mix(material.shade, OUTLINE, 0.25), material.base)
     tail = (solid(f"M{w - 44} {24 - h}H{w + 66}L{w + 42} 22L{w + 70} {h + 18}H{w - 44}Z", dark, depth=5)
             + flat(f"M{w - 44} {h + 18}L{w} {h}H{w - 44}Z", mix(material.shade, OUTLINE, 0.6), 5))
-    cloth = f"M{-w} {2 - h}Q0 {-h - 12} {w} {2 - h}Q{w + 6} 0 {w} {h + 2}Q0 {h - 6} {-w} {h + 2}Q{-w - 6} 0 {-w} {2 - h}Z"
+    cloth = (f"M{-w} {2 - h}Q0 {-h - 12} {w} {2 - h}Q{w + 6} 0 {w} {h + 2}"
+             f"Q0 {h - 6} {-w} {h + 2}Q{-w - 6} 0 {-w} {2 - h}Z")
     seams = f"M{14 - w} {14 - h}Q0 {1 - h} {w - 14} {14 - h}M{14 - w} {h - 12}Q0 {h - 19} {w - 14} {h - 12}"
-    return group(tail, group(tail, scale=(-1, 1)), solid(cloth, material, stitches(seams, material.light, 2.5), depth=6),
-                 at=(x, y))
+    tails = group(tail, group(tail, scale=(-1, 1)), scale=(1, -1 if tails_up else 1))
+    return group(tails, solid(cloth, material, stitches(seams, material.light, 2.5), depth=6), at=(x, y))
 
 
 def plate(x, y, width, height, radius, material, outline=5):
@@ -180,7 +183,8 @@ def disc(x, y, radius, material, outline=5):
     """A round glossy button."""
     r = radius
     return (solid(ellipse(x, y, r), material,
-                  gradient(ellipse(x, y - r * 0.36, r * 0.72, r * 0.52), (0, material.light, 0.9), (1, material.light, 0)),
+                  gradient(ellipse(x, y - r * 0.36, r * 0.72, r * 0.52), (0, material.light, 0.9),
+                           (1, material.light, 0)),
                   outline=outline, depth=r * 0.16)
             + shine(x - r * 0.52, y - r * 0.58, r * 0.18, r * 0.09, -42))
 
@@ -192,7 +196,8 @@ def medallion(x, y, radius, material):
 
 def glyph(shape, x, y, scale=1):
     """A white symbol for a button."""
-    return group(line(shape, OUTLINE, 9 / scale), part(shape, PAPER, outline=0, depth=3.5 / scale), at=(x, y), scale=scale)
+    return group(line(shape, OUTLINE, 9 / scale), part(shape, PAPER, outline=0, depth=3.5 / scale), at=(x, y),
+                 scale=scale)
 
 
 def sheet(columns, width, height, cells):
