@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+/// A creature as the ranch shows it, with its type icon, rank and name. In ranch form it stands on its
+/// position and wobbles; in team form it sits still, shrunk into a slot frame.
+class CreaturePicture : public engine::Sprite {
+public:
+    explicit CreaturePicture(int id);
+
+    void takeRanchForm();
+    void takeTeamForm(engine::Vec2 slotPosition);
+    void startWobble();
+    /// Mirrors the picture, or not, by the toss of a coin.
+    void faceAtRandom();
+    /// Shows the name for two seconds.
+    void showName();
+    void setDimmed(bool dimmed);
+
+    /// In ranch form, whatever the wobble.
+    engine::Rect box() const { return {x() - width() / 2, y(), width(), height()}; }
+    engine::Vec2 centre() const { return {x(), y() + height() / 2}; }
+    void setCentre(engine::Vec2 point) { setPosition({point.x, point.y - height() / 2}); }
+
+private:
+    void setMirrored(bool mirrored);
+
+    engine::Sprite* m_pGlow = nullptr; ///< Transcendent kinds only.
+    engine::Sprite* m_pTypeIcon = nullptr;
+    engine::Label* m_pRank = nullptr;
+    engine::Label* m_pName = nullptr;
+};
+
+/// The colour of a rank's text, which tells a transcendent creature or egg from an ordinary one.
+constexpr engine::Color rankColor(bool transcendent) {
+    return transcendent ? engine::Color{234, 104, 162} : engine::Color{255, 255, 74};
+}
