@@ -2,16 +2,16 @@
 
 from ..kit.catalogue import picture
 from ..kit.palette import ORANGE, PINK, PURPLE, RED, WHITE, Material
-from ..kit.svg import box, clipped, ellipse, line, paint, smooth, star
-from .brushes import blob, darker, each, glow, hazed, outside, put, row, strew, wash
+from ..kit.svg import box, clipped, ellipse, group, line, paint, polar, smooth, star
+from .brushes import blob, darker, each, glow, hazed, outside, patch, put, row, strew, wash
 from .buildings import barn, cottage, fence, haystack, lighthouse, sailboat, windmill
 from .land import (AIR, MEADOW, ROCK, birds, cliff, cloud_bank, clouds, ground, hill, meadow_growth, mossy_rock, mote,
                    mountain, pebbles, rainbow, ripples, rock, sky, sparkle, sun, sunbeams, waterfall)
 from .plants import (BARK, BLOSSOM, BUSHES, DEEP, FLOWERS, GROVE, LEAF, LIME, blossom, bush, clump, fern, leaves, palm,
-                     pine, toadstool, tree)
+                     pine, toadstool, tree, tuft)
 from .ranch import EARTH
 
-ARENA = outside(960, 770, 900, 250)
+ARENA = outside(960, 780, 940, 260)
 SAND = Material("#fbe3a6", "#eec488", "#fff4cc")
 
 
@@ -19,13 +19,33 @@ def blue_sky():
     return sky("#48a4f4", "#84d0fa", "#d8f4f8")
 
 
-def clearing(colours, seed):
-    """The trodden patch that the two sides meet on."""
-    shape = blob(960, 780, 800, 175, seed, 22, 0.07)
-    return (paint(blob(960, 782, 860, 200, seed + 1, 24, 0.08), colours.base, 0.3)
-            + put(paint(shape, colours.shade), 0, -6) + wash(shape, colours.base, colours.light, colours.base)
-            + clipped(shape, strew([pebbles(colours), paint(blob(0, 0, 90, 11, seed), colours.shade, 0.2)], 34,
-                                   (160, 620, 1760, 950), (0.5, 1.1), seed, gap=90)))
+def clearing(colours, grass, seed, *markings):
+    """The trodden patch that the two sides meet on, with grass growing over its edge."""
+    shape = patch(960, 785, 860, 222, seed, 44)
+    marks = [pebbles(colours), paint(blob(0, 0, 110, 13, seed), colours.shade, 0.18),
+             paint(blob(0, 0, 130, 15, seed + 1), colours.light, 0.45)]
+    blades = [each(tuft(colour), (0, 0), (26, 3, 0.7), (-24, 2, 0.55)) for colour in (grass.base, grass.shade)]
+
+    def on_the_edge(x, y):
+        return outside(960, 790, 850, 218)(x, y) and not outside(960, 790, 885, 230)(x, y)
+
+    return (paint(patch(960, 785, 920, 246, seed + 1), colours.base, 0.3) + put(paint(shape, grass.shade), 0, -5)
+            + clipped(shape, paint(shape, colours.shade),
+                      put(wash(shape, colours.base, colours.light, colours.base), 0, 7),
+                      strew(marks, 46, (120, 590, 1800, 1000), (0.5, 1.1), seed, gap=90), *markings)
+            + strew(blades, 46, (60, 550, 1860, 1030), (0.6, 1.15), seed, on_the_edge, 60))
+
+
+def _paving(colours):
+    """What is left of a ring of flagstones."""
+    stones = ""
+    for radius, count in ((250, 10), (470, 17), (690, 24)):
+        for i in range(count):
+            x, y = polar(0, 0, radius, 360 * (i + 0.3) / count)
+            slab = blob(0, 0, 62, 18, radius + i, 7, 0.14)
+            stones += put(put(paint(slab, colours.shade), 1, 5) + paint(slab, colours.light), 960 + x, 775 + y * 0.25,
+                          1 + y / 5000)
+    return group(stones, opacity=0.5)
 
 
 def near_leaves(colours=DEEP):
@@ -52,7 +72,7 @@ def back_hill():
             + ground([(0, 470), (500, 482), (1000, 492), (1500, 480), (1920, 464)], MEADOW, 1)
             + row(BUSHES, 0, 820, 492, 130, 0.5, 2) + row(BUSHES, 1220, 1920, 492, 130, 0.5, 6)
             + fence(-20, 880, lambda x: 512) + fence(1150, 1960, lambda x: 512)
-            + meadow_growth(525, 2) + clearing(EARTH, 4)
+            + meadow_growth(525, 2, ARENA) + clearing(EARTH, MEADOW, 4)
             + put(tree(LEAF, 1, RED), 110, 560, 1.3) + put(tree(BLOSSOM, 2), 1830, 552, 1.1)
             + put(mossy_rock(), 250, 572, 0.6) + put(BUSHES[2], 1890, 600, 0.9) + put(birds(), 980, 230, 0.7)
             + near_leaves(LEAF) + each(FLOWERS[0], (90, 1040, 1.7), (1700, 1080, 1.6))
@@ -76,6 +96,7 @@ def _giant_trunk():
 def forest():
     mist, moss = "#b4ecc4", Material("#6cbc58", "#3c9254", "#a8dc6c")
     trunk = _giant_trunk()
+    dapples = strew([glow(0, 0, 130, 26, "#fffac0", 0.6)], 14, (560, 620, 1500, 920), (0.6, 1.2), 5, gap=110)
     vine = line("M0 0Q-14 90 4 190", DEEP.base, 4) + "".join(
         put(paint(ellipse(13, 0, 14, 7), LEAF.base), -4, y, flip=y % 48 == 0, lean=20) for y in range(24, 200, 24))
     return (sky("#6cc8a4", "#c8f4c4", "#f4fcc8")
@@ -87,14 +108,15 @@ def forest():
                     row([clump(0, 0, 140, DEEP, 2), clump(0, 0, 130, LEAF, 5)], 0, 1920, 60, 160, 1, 4))
             + hazed(mist, 0.22, row(BUSHES[:2] + BUSHES[3:4], 0, 1920, 500, 130, 0.8, 7))
             + ground([(0, 490), (600, 498), (1300, 496), (1920, 486)], moss, 4)
-            + meadow_growth(515, 7, colours=moss) + clearing(Material("#c4c878", "#90a858", "#dcda8c"), 9)
+            + meadow_growth(515, 7, ARENA, moss)
+            + clearing(Material("#c8b878", "#a09460", "#dcd090"), moss, 9, dapples)
             + each(trunk, (130, 570, 1.1), (1800, 566, 1.15, True))
             + each(vine, (420, 90), (560, 40, 0.9), (1340, 50), (1530, 110, 1.1))
             + row([clump(0, 0, 130, darker(DEEP), 4)], 0, 1920, -20, 150, 1, 9)
             + "".join(clump(x, y, r, colours, x) for x, y, r, colours in (
                 (20, 120, 150, DEEP), (230, 60, 150, DEEP), (430, 20, 120, LEAF), (110, 10, 130, LEAF),
                 (1900, 130, 150, DEEP), (1690, 60, 150, DEEP), (1490, 10, 120, LEAF), (1820, 0, 130, LEAF)))
-            + each(fern(), (330, 550, 0.7), (1590, 548, 0.7), (20, 650, 0.9), (1900, 660, 0.9), (900, 512, 0.4))
+            + each(fern(LIME), (330, 550, 0.7), (1590, 548, 0.7), (20, 650, 0.9), (1900, 660, 0.9), (900, 512, 0.4))
             + each(toadstool(), (230, 596, 0.8), (290, 604, 0.45), (1120, 516, 0.36))
             + each(toadstool(PURPLE), (1700, 596, 0.7), (1650, 600, 0.4)) + put(mossy_rock(), 620, 522, 0.6)
             + put(mossy_rock(), 1370, 524, 0.5) + sunbeams(560, -260, (-8, -19, -28, -38, -47), 1150)
@@ -129,7 +151,8 @@ def island():
     return (sky("#389cf4", "#7cd0fc", "#e4f8f8", bottom=340) + sun(620, 90, 52) + cloud_bank(340, 5, size=0.7)
             + clouds((1050, 120, 0.8), (1480, 150, 0.6))
             + wash(box(0, 320, 1920, 210), "#3094e0", "#38c0e4", "#90f0dc")
-            + ripples((0, 330, 1920, 480), 80, (0.4, 1.2), 2) + strew([sparkle()], 14, (450, 330, 850, 460), (0.4, 0.8), 1)
+            + ripples((0, 330, 1920, 480), 80, (0.4, 1.2), 2)
+            + strew([sparkle()], 14, (450, 330, 850, 460), (0.4, 0.8), 1)
             + hazed(AIR, 0.18, put(islet(), 820, 350, 0.5), put(cliff(300, 130, ROCK, 2, LIME), 1430, 346, 0.6),
                     put(lighthouse(), 1440, 276, 0.46), put(rock(), 1300, 352, 0.5))
             + put(sailboat(), 1130, 400, 0.46) + put(line(surf, WHITE, 5, 0.6), 70, -36)
@@ -160,12 +183,14 @@ def falls():
             + wash(box(0, 424, 1920, 140), "#a4ecf4", "#40c0e4", "#38a8dc") + put(waterfall(330, 352, 1), 960, 432)
             + hazed(AIR, 0.16, terrace(380, 456, 400, 270), terrace(1550, 456, 400, 250))
             + put(waterfall(84, 270, 2), 440, 460) + put(waterfall(100, 250, 3), 1490, 460)
-            + rainbow(1000, 520, 340, 11, 0.36) + ripples((200, 462, 1720, 510), 36, (0.6, 1.1), 4, 0.7)
-            + each(pad, (640, 488), (700, 500, 0.7), (1280, 492, 0.9)) + each(mossy_rock(), (730, 456, 0.6), (1180, 458, 0.7))
+            + rainbow(960, 470, 300, 10, 0.55) + ripples((200, 462, 1720, 510), 36, (0.6, 1.1), 4, 0.7)
+            + each(pad, (640, 488), (700, 500, 0.7), (1280, 492, 0.9))
+            + each(mossy_rock(), (730, 456, 0.6), (1180, 458, 0.7))
             + terrace(40, 510, 340, 420) + terrace(1890, 510, 340, 400)
             + ground([(0, 486), (300, 500), (660, 520), (1200, 522), (1600, 502), (1920, 484)], MEADOW, 8)
-            + row([rock(), mossy_rock(), pebbles()], 320, 1640, 524, 130, 0.36, 5) + meadow_growth(540, 9)
-            + clearing(Material("#ccd8b0", "#9cb890", "#e2e8c4"), 12)
+            + row([rock(), mossy_rock(), pebbles()], 320, 1640, 524, 130, 0.36, 5) + meadow_growth(540, 9, ARENA)
+            + clearing(Material("#d4d4ac", "#b0b494", "#e2e0bc"), MEADOW, 12,
+                       _paving(Material("#d8dcd4", "#98a4a4", "#f2f4e8")))
             + put(pine(), 60, 580, 0.95) + put(tree(BLOSSOM, 4), 1850, 570, 0.95)
             + each(fern(LEAF), (190, 570, 0.7), (1700, 560, 0.7)) + put(BUSHES[4], 20, 630, 0.9)
             + strew([sparkle()], 14, (700, 200, 1250, 470), (0.4, 0.9), 6) + near_leaves())

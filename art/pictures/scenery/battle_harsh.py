@@ -5,8 +5,8 @@ import math
 from ..kit.catalogue import picture
 from ..kit.palette import ORANGE, WHITE, Material, mix
 from ..kit.svg import box, ellipse, line, paint, polygon, smooth
-from .battle_green import ARENA, near_leaves
-from .brushes import blob, blurred, each, fringe, glow, hazed, put, row, strew, wash
+from .battle_green import ARENA, clearing, near_leaves
+from .brushes import blob, blurred, each, glow, hazed, puff, put, row, strew, wash
 from .buildings import cottage, fence, igloo, pyramid, snowman, windmill
 from .land import (BASALT, ICE, ROCK, SANDSTONE, birds, cliff, cloud_bank, clouds, crystal, floe, ground, hill, iceberg,
                    mote, mountain, pebbles, ripples, rock, sky, smoke, sparkle, sun, volcano)
@@ -15,7 +15,8 @@ from .plants import BLADE, BUSHES, DEEP, LEAF, SNOW, cactus, dead_tree, leaves, 
 DUNE = Material("#f8cf7c", "#e4a25c", "#ffe8a8")
 DRIFT = Material("#e6f2fe", "#b4d0f2", WHITE)
 FLOOR = (0, 530, 1920, 1080)
-CRACKS = ("M-90 0L-40 -8L-10 6L40 -4L96 6M-10 6L-24 22L6 32M40 -4L56 -18", "M-70 8L-24 0L4 -14L60 -10M-24 0L20 16L70 14")
+CRACKS = ("M-90 0L-40 -8L-10 6L40 -4L96 6M-10 6L-24 22L6 32M40 -4L56 -18",
+          "M-70 8L-24 0L4 -14L60 -10M-24 0L20 16L70 14")
 
 
 def dune(colours=DUNE):
@@ -44,11 +45,14 @@ def desert():
                    for colour, width in (("#d8b48c", 14), ("#fff6e0", 9))
                    for x, h in ((0, 60), (36, 84), (74, 92), (112, 76), (146, 52)))
     oasis = (paint(blob(0, 0, 170, 17, 2), LEAF.light) + paint(blob(0, 2, 130, 10, 3), "#54cce4")
-             + each(palm(), (-120, -2, 0.32), (-76, -8, 0.24, True), (130, -2, 0.3, True)) + put(BUSHES[1], 90, -6, 0.25))
+             + each(palm(), (-120, -2, 0.32), (-76, -8, 0.24, True), (130, -2, 0.3, True))
+             + put(BUSHES[1], 90, -6, 0.25))
     return (sky("#52b0ec", "#a8dcec", "#ffecc0", "#ffd898") + sun(560, 140, 74)
             + clouds((1000, 130, 0.7), (1620, 170, 0.9), (250, 250, 0.55), shade="#fbe4cc")
-            + hazed(air, 0.55, put(cliff(260, 150, SANDSTONE, 1), 420, 430), put(cliff(90, 200, SANDSTONE, 2), 620, 430, 0.8),
-                    each(dune(), (200, 450, 0.9), (850, 450, 0.7), (1700, 450, 1)), paint(box(0, 440, 1920, 80), DUNE.base))
+            + hazed(air, 0.55, put(cliff(260, 150, SANDSTONE, 1), 420, 430),
+                    put(cliff(90, 200, SANDSTONE, 2), 620, 430, 0.8),
+                    each(dune(), (200, 450, 0.9), (850, 450, 0.7), (1700, 450, 1)),
+                    paint(box(0, 440, 1920, 80), DUNE.base))
             + hazed(air, 0.25, each(pyramid(), (1500, 440, 0.62), (960, 442, 0.45))) + put(pyramid(), 1230, 456, 1.0)
             + each(dune(), (330, 510, 0.85), (1600, 510, 0.75)) + put(oasis, 780, 474)
             + ground([(0, 486), (420, 500), (900, 504), (1400, 488), (1920, 498)], DUNE, 2)
@@ -96,7 +100,8 @@ def ice_shelf():
     return (sky("#2c50a8", "#4c90d8", "#a0e0f0", "#fce8e0", bottom=400)
             + strew([sparkle()], 46, (0, 0, 1920, 220), (0.45, 0.25), 3, gap=50)
             + blurred(7, _aurora(130, "#d49cff", 2.2), _aurora(190, "#7cffd0", 0))
-            + wash(box(0, 380, 1920, 150), "#78c4ec", "#2c84cc", "#2470bc") + ripples((0, 390, 1920, 490), 60, (0.4, 1), 5)
+            + wash(box(0, 380, 1920, 150), "#78c4ec", "#2c84cc", "#2470bc")
+            + ripples((0, 390, 1920, 490), 60, (0.4, 1), 5)
             + hazed(air, 0.5, each(iceberg(), (440, 386, 0.36), (800, 384, 0.2), (1620, 386, 0.42)))
             + each(iceberg(), (1170, 420, 0.86), (610, 424, 0.36))
             + strew([floe(1), floe(2), floe(5)], 14, (200, 430, 1750, 476), (0.3, 0.6), 2, gap=90)
@@ -116,19 +121,21 @@ def crater():
     seams = [line(crack, "#ff6a30", 12, 0.25) + line(crack, "#ffb040", 4) for crack in CRACKS]
     crust = [paint(blob(0, 0, 50, 7, seed), "#a83c30") for seed in (1, 2)]
     return (sky("#48285c", "#a8405c", "#f4804c", "#ffc468") + cloud_bank(20, 3, "#3c2450", "#7c3858", 0.9)
-            + clouds((420, 250, 1.1), (1560, 230, 1.2), light="#b8546a", shade="#f08c60")
+            + clouds((420, 250, 1.1), (1560, 230, 1.2), light="#b04c64", shade="#dc7060")
             + hazed(air, 0.55, each(mountain(BASALT, False), (200, 460, 0.8), (520, 460, 0.55), (1480, 460, 0.65),
                                     (1780, 460, 0.9)))
-            + put(smoke("#8c5c74", "#d8705c"), 990, 116, 0.9) + put(volcano(), 980, 452, 0.86)
+            + put(smoke("#6c4468", "#c8605c"), 990, 150, 1.2, lean=24) + put(volcano(), 980, 446, 0.78)
             + wash(box(0, 456, 1920, 80), "#ffdc58", "#ff8c2c", "#e8482c")
             + strew(crust, 26, (0, 466, 1920, 500), (0.5, 1), 2, gap=60) + glow(960, 466, 1200, 90, "#ffb040", 0.55)
-            + row([rock(BASALT)], 60, 1900, 464, 210, 0.45, 3)
+            + each(rock(BASALT), (420, 474, 0.45), (600, 480, 0.3), (1330, 478, 0.4), (1540, 472, 0.5))
             + ground([(0, 490), (300, 502), (640, 496), (1000, 514), (1400, 498), (1920, 492)], ash, 3,
                      glow(960, 500, 1100, 170, "#ff9040", 0.5))
-            + strew([line(crack, ash.shade, 4, 0.6) for crack in CRACKS] + [pebbles(ash)], 44, FLOOR, (0.5, 1.3), 5, gap=120)
+            + strew([line(crack, ash.shade, 4, 0.6) for crack in CRACKS] + [pebbles(ash)], 44, FLOOR, (0.5, 1.3), 5,
+                    gap=120)
             + strew(seams, 15, FLOOR, (0.6, 1.4), 7, ARENA, 190)
             + put(cliff(230, 400, BASALT, 2), 30, 560) + put(cliff(130, 200, BASALT, 8), 190, 564)
-            + put(cliff(240, 330, BASALT, 4), 1890, 556) + each(dead_tree("#3c2840"), (370, 540, 0.65), (1690, 560, 0.9))
+            + put(cliff(240, 330, BASALT, 4), 1890, 556)
+            + each(dead_tree("#3c2840"), (370, 540, 0.65), (1690, 560, 0.9))
             + each(crystal(ORANGE), (120, 610, 0.7), (1810, 610, 0.6)) + _corners(rock(BASALT), 1.3)
             + strew([mote("#ff9838")], 60, (0, 60, 1920, 620), (0.4, 1), 4))
 
@@ -139,8 +146,8 @@ def _funnel():
     for i in range(25):
         x, y, radius = 44 * math.sin(i / 3.6), -i * 20, 20 + i * 3 + i * i * 0.36
         coils += (wash(ellipse(x, y, radius, 16 + radius * 0.13), "#dce4ec", "#a4b0cc", "#626c98", towards=(1, 0))
-                  + line(f"M{x - radius - 8:.0f} {y}q{radius * 0.3:.0f} {radius * 0.3:.0f} {radius * (1 + i % 3 * 0.4):.0f} "
-                         f"{radius * 0.16:.0f}", WHITE, 4, 0.55))
+                  + line(f"M{x - radius - 8:.0f} {y}q{radius * 0.3:.0f} {radius * 0.3:.0f} "
+                         f"{radius * (1 + i % 3 * 0.4):.0f} {radius * 0.16:.0f}", WHITE, 4, 0.55))
     return coils + each(smoke("#d4ccbc", "#98949c"), (0, 20, 0.5, False, 40), (0, 20, 0.5, True, -40))
 
 
@@ -149,18 +156,22 @@ def tornado():
     air, grass = "#a4b8bc", Material("#7cac68", "#4c8460", "#acc87c")
     bolt = polygon((470, 90), (420, 220), (456, 214), (400, 400), (506, 184), (466, 190), (520, 90))
     gust = line("M-160 0Q-20 -30 80 -6C130 4 140 -50 104 -48Q84 -44 92 -28M-110 24Q0 2 120 24", WHITE, 4, 0.4)
+    thunderheads = [wash(puff(0, 0, 150, 66, seed, 11), "#2c3458", colour)
+                    for seed, colour in enumerate(("#6874a0", "#5c6894", "#444c78", "#3c4470"))]
     bent_grass = [put(tuft(colour), 0, 0, lean=24) for colour in (grass.shade, grass.light)]
     return (sky("#3c4470", "#687ca0", "#d4dcbc") + cloud_bank(420, 4, "#a4b0c4", air)
             + glow(460, 240, 260, 260, "#fff8c0", 0.45) + paint(bolt, "#fff8c0")
             + hazed(air, 0.5, hill([(0, 400), (400, 420), (900, 450), (1500, 400), (1920, 420)], grass, 540),
                     put(windmill(), 1560, 416, 0.45, lean=-5), put(cottage(), 680, 450, 0.4))
             + ground([(0, 480), (600, 494), (1300, 490), (1920, 478)], grass, 9) + put(_funnel(), 1060, 480)
-            + put(cloud_bank(0, 6, "#343c64", "#58648c"), 0, -10)
-            + wash(fringe(0, 1920, -10, 190, 70, 3, -20), "#2c3458", "#3c4670")
+            + row(thunderheads[:2], 0, 1920, 44, 170, 1, 2) + row(thunderheads[2:], 0, 1920, -30, 210, 1.1, 5)
             + fence(200, 640, lambda x: 514) + fence(1400, 1760, lambda x: 510)
-            + hazed("#40587c", 0.25, put(tree(DEEP, 2), 70, 560, 1.1, lean=13), put(tree(DEEP, 3), 1860, 556, 1, lean=-12),
+            + hazed("#40587c", 0.25, put(tree(DEEP, 2), 70, 560, 1.1, lean=13),
+                    put(tree(DEEP, 3), 1860, 556, 1, lean=-12),
                     near_leaves())
-            + strew(bent_grass, 130, FLOOR, (0.5, 1.2), 2, gap=60) + each(rock(), (250, 580, 0.6), (1700, 580, 0.5))
+            + strew(bent_grass, 70, FLOOR, (0.5, 1.2), 2, ARENA, 50)
+            + clearing(Material("#b0a488", "#8c8474", "#c4b898"), grass, 5)
+            + each(rock(), (250, 580, 0.6), (1700, 580, 0.5))
             + each(gust, (700, 300), (1420, 250, 1.1, True), (1340, 420, 0.7, True), (330, 420, 0.8))
             + strew([put(paint(BLADE, LEAF.light), 0, 0, 0.24, lean=lean) for lean in (40, 100, 160)], 40,
                     (500, 140, 1600, 480), (1, 0.7), 3))

@@ -99,6 +99,25 @@ def blob(x, y, rx, ry, seed=0, count=9, wobble=0.16):
     return smooth(*_around(x, y, rx, ry, count, wobble, seed))
 
 
+def ragged(points, step, amount, seed):
+    """A closed outline through the points, with small capes and coves about `step` apart."""
+    rng = random.Random(seed)
+    outline = []
+    for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+        parts = max(1, round(math.hypot(bx - ax, by - ay) / step))
+        outline += [(ax + (bx - ax) * i / parts + rng.uniform(-amount, amount),
+                     ay + (by - ay) * i / parts + rng.uniform(-amount, amount)) for i in range(parts)]
+    return smooth(*outline)
+
+
+def patch(x, y, rx, ry, seed, count=40):
+    """Bare ground seen at a slant: an oval whose edge runs out sideways in rounded tongues."""
+    rng = random.Random(seed)
+    points = (polar(0, 0, 1, 360 * i / count) for i in range(count))
+    return smooth(*((x + rx * (u + (-1) ** i * u * rng.uniform(0.02, 0.08)), y + ry * (v + rng.uniform(-0.03, 0.03)))
+                    for i, (u, v) in enumerate(points)))
+
+
 def puff(x, y, rx, ry, seed=0, lobes=11):
     """An oval with a scalloped edge, for leaves and smoke."""
     points = _around(x, y, rx, ry, lobes, 0.07, seed)

@@ -70,8 +70,9 @@ def pyramid():
     courses = "".join(f"M-250 {-y - 6}L{70 - y * 0.27:.0f} {16 - y * 1.06:.0f}L250 {-y - 22}"
                       for y in range(30, 230, 30))
     return (paint("M70 16L250 -22L370 6Z", "#a85c40", 0.25)
-            + clipped(shape, wash(shape, "#ffe6a4", "#f4c070"), wash("M0 -260L70 16L260 -10V-260Z", "#dc9658", "#c47c50"),
-                      line(courses, "#a86440", 3, 0.35), paint("M-60 -212L13 -204L60 -216L0 -270Z", YELLOW.base, 0.8))
+            + clipped(shape, wash(shape, "#fff4c8", "#fcdc94"),
+                      wash("M0 -260L70 16L260 -10V-260Z", "#dc9658", "#c47c50"),
+                      line(courses, "#b86c40", 4, 0.45), paint("M-60 -212L13 -204L60 -216L0 -270Z", YELLOW.base, 0.8))
             + paint("M-84 6L-78 -50H-44L-38 9Z", "#844a3c") + line("M-86 -54H-36", "#ffecb8", 9))
 
 

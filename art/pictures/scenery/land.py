@@ -4,7 +4,7 @@ import random
 
 from ..kit.palette import WHITE, Material, mix
 from ..kit.svg import box, clipped, ellipse, group, line, paint, polygon, smooth, star
-from .brushes import blob, blurred, each, fringe, glow, outside, puff, put, shadow, strew, wash
+from .brushes import blob, blurred, each, fringe, glow, puff, put, shadow, strew, wash
 from .plants import FLOWERS, LIME, SNOW, tuft
 
 ROCK = Material("#aaa9b8", "#7f7f9e", "#dad8d8")
@@ -32,8 +32,8 @@ def sky(*colours, bottom=560):
 
 
 def sun(x, y, radius=62, colour="#fffbd8"):
-    return (glow(x, y, radius * 7, radius * 7, colour, 0.6) + paint(ellipse(x, y, radius * 1.35), colour, 0.35)
-            + paint(ellipse(x, y, radius), "#fffef2"))
+    return (glow(x, y, radius * 7, radius * 7, "#dcfcff", 0.6) + glow(x, y, radius * 3, radius * 3, colour)
+            + paint(ellipse(x, y, radius * 1.35), colour, 0.45) + paint(ellipse(x, y, radius), "#fffef2"))
 
 
 def sunbeams(x, y, leans, length=1100, colour="#fffbd0", opacity=0.35):
@@ -45,7 +45,7 @@ def sunbeams(x, y, leans, length=1100, colour="#fffbd0", opacity=0.35):
 
 def cloud(kind=0, light=WHITE, shade="#cfe5fa"):
     shape = CLOUDS[kind]
-    lit = puff(-80, -62, 80, 40, kind, 8) + puff(20, -80, 92, 54, kind + 4, 9)
+    lit = puff(-90, -58, 76, 36, kind, 8) + puff(20, -78, 120, 54, kind + 4, 11)
     return clipped(shape, wash(shape, light, mix(light, shade, 0.5), shade), paint(lit, light))
 
 
@@ -80,9 +80,9 @@ def ground(points, colours, seed, *markings):
     return hill(points, colours, 1080, strew(drifts, 44, (0, top, 1920, 1080), (0.5, 1.5), seed, gap=90), *markings)
 
 
-def meadow_growth(top, seed, clear=outside(960, 770, 900, 250), colours=MEADOW):
+def meadow_growth(top, seed, clear, colours=MEADOW, bottom=1080):
     """Faint grass everywhere below `top`, and flowers wherever `clear` allows."""
-    area = (0, top, 1920, 1080)
+    area = (0, top, 1920, bottom)
     grass = [each(tuft(colour), (0, 0), (28, 5, 0.65))
              for colour in (mix(colours.base, colours.shade, 0.9), mix(colours.base, colours.light, 0.8))]
     posies = [each(bloom, (0, 0), (30, 10, 0.75), (-24, 14, 0.6)) for bloom in FLOWERS]
@@ -217,11 +217,11 @@ def ripples(area, count, sizes, seed, opacity=0.55):
     return strew(marks, count, area, sizes, seed, gap=40)
 
 
-def rainbow(x, y, radius, band, opacity=0.5):
-    colours = ("#ff7a8a", "#ffb860", "#fff07a", "#8ee88a", "#6ac4ff", "#b094ff")
+def rainbow(x, y, radius, band, opacity=0.75):
+    colours = ("#ff9cb0", "#ffc88c", "#fff6a0", "#b0f4ac", "#9ce0ff", "#c8b4ff")
     arcs = (line(f"M{x - r} {y}a{r} {r} 0 0 1 {2 * r} 0", colour, band + 1)
             for colour, r in zip(colours, range(radius, 0, -band)))
-    return group(blurred(band / 4, *arcs), opacity=opacity)
+    return group(blurred(band / 7, *arcs), opacity=opacity)
 
 
 def sparkle(colour=WHITE):

@@ -22,7 +22,8 @@ LETTERS = {
           "C128 -50 134 -14 112 -5C60 14 0 -4 0 -72ZM51 -91L86 -92C86 -121 52 -121 51 -91Z", "M20 -96Q26 -126 56 -133"),
     "b": (_ASCENDER + "L56 -140C100 -162 142 -128 142 -74C142 -24 112 3 68 3C24 3 0 -14 0 -56Z"
           + _counter(72, -72, 19, 26), "M18 -156V-188Q18 -199 27 -201"),
-    "l": (_ASCENDER + "L56 -62C56 -52 62 -50 68 -46C84 -32 74 3 44 3C14 3 0 -16 0 -50Z", "M18 -156V-188Q18 -199 27 -201"),
+    "l": (_ASCENDER + "L56 -62C56 -52 62 -50 68 -46C84 -32 74 3 44 3C14 3 0 -16 0 -50Z",
+          "M18 -156V-188Q18 -199 27 -201"),
     "k": (_ASCENDER + "L56 -108L84 -140C108 -164 144 -132 122 -106L98 -80L130 -40C148 -12 108 16 86 -10L56 -48L56 -26"
           "C56 12 0 12 0 -26Z", "M18 -156V-188Q18 -199 27 -201"),
     "i": (box(0, -140, 56, 143, 28), "M18 -90V-110Q18 -120 26 -122"),
@@ -64,16 +65,18 @@ def game_name():
               ("e", 680, -4, 2), ("k", 820, -4, 3), ("i", 968, 2, 4), ("n", 1036, 4, 5))
 
     def backing(colour, width, drop):
-        return "".join(put(paint(LETTERS[letter][0], colour) + line(LETTERS[letter][0], colour, width), x, y + drop,
+        contours = {letter: shape.partition("Z")[0] + "Z" for letter, (shape, _) in LETTERS.items()}
+        return "".join(put(paint(contours[letter], colour) + line(contours[letter], colour, width), x, y + drop,
                            lean=lean) for letter, x, y, lean in places)
 
     faces = "".join(put(_letter_face(letter, HONEY if i < 6 else MINT), x, y, lean=lean)
                     for i, (letter, x, y, lean) in enumerate(places))
-    halo = paint(ellipse(1010, -182, 64, 56), WHITE)
+    halo = paint(ellipse(1012, -182, 66, 56) + ellipse(1040, -246, 34, 30) + ellipse(1004, -246, 30, 29), WHITE)
     return group(group(backing("#1c4c9c", 54, 24), opacity=0.35), backing(WHITE, 54, 2), backing(WHITE, 54, 14), halo,
-                 backing(OUTLINE, 28, 0), backing(OUTLINE, 28, 14), faces, put(_pebble_child(), 1008, -146, 0.9, lean=8),
+                 backing(OUTLINE, 28, 0), backing(OUTLINE, 28, 14), faces,
+                 put(_pebble_child(), 1008, -146, 0.9, lean=8),
                  each(sparkle(YELLOW.light), (238, -210, 1.7), (752, -214, 1.5), (1130, -208, 1.3)),
-                 at=(48, 270), scale=0.86)
+                 at=(48, 272), scale=0.86)
 
 
 @picture("title/clogo.png", 320, 320)
@@ -83,8 +86,10 @@ def maker_badge():
              + solid(ellipse(160, 320, 170, 76), GREEN, outline=5))
     return (paint(ellipse(160, 160, 158), WHITE) + solid(ellipse(160, 160, 149), ORANGE, outline=7, depth=5)
             + clipped(disc, scene) + line(disc, OUTLINE, 6)
-            + solid("M76 240C74 212 116 202 162 202C210 202 246 214 244 240C242 264 200 270 160 270S78 264 76 240Z", STONE)
-            + solid("M96 194C92 172 126 162 162 160C198 158 226 168 226 188C226 208 192 214 160 215S99 212 96 194Z", TEAL)
+            + solid("M76 240C74 212 116 202 162 202C210 202 246 214 244 240C242 264 200 270 160 270S78 264 76 240Z",
+                    STONE)
+            + solid("M96 194C92 172 126 162 162 160C198 158 226 168 226 188C226 208 192 214 160 215S99 212 96 194Z",
+                    TEAL)
             + put(_pebble_child(YELLOW), 158, 170, 0.98, lean=-4))
 
 

@@ -127,17 +127,26 @@ def leaves(colours=DEEP):
             + each(leaf(colours), *((0, 4, 1.35, False, lean) for lean in (-54, 60, -14, 26))))
 
 
-def fern(colours=LIME):
-    leaflet = paint(BLADE, colours.base)
-    stem = "".join(each(leaflet, (i * i * 0.7, -20 - i * 17, 0.42 - i * 0.04, False, -62 + i * 7),
-                        (i * i * 0.7, -20 - i * 17, 0.42 - i * 0.04, False, 70 + i * 3)) for i in range(8))
-    stem += line("M0 0Q0 -90 38 -146", colours.light, 3)
-    return each(stem, (0, 0, 0.85, True, -48), (0, 0, 0.85, False, 48), (0, 0, 1, True, -8), (0, 0, 0.9, False, 12))
+def fern(colours=LEAF):
+    def stem(tones):
+        leaflet = wash("M0 0C-34 -22 -28 -72 0 -100C28 -72 34 -22 0 0Z", tones.light, tones.base)
+        return "".join(each(leaflet, (i * i * 0.7, -26 - i * 17, 0.38 - i * 0.03, False, -62 + i * 9),
+                            (i * i * 0.7, -26 - i * 17, 0.38 - i * 0.03, False, 70 + i * 3))
+                       for i in range(8)) + line("M0 0Q0 -90 34 -146", tones.shade, 3)
+
+    return (shadow(80) + each(stem(darker(colours, 1)), (0, 0, 1, True, -10), (0, 0, 0.9, False, 16))
+            + each(stem(colours), (0, 0, 0.8, True, -48), (0, 0, 0.8, False, 48)))
 
 
 def tuft(colour):
     return paint("M-13 0Q-15 -12 -24 -21Q-10 -17 -5 -7Q-7 -21 -1 -33Q6 -20 5 -7Q11 -18 23 -22Q14 -11 13 0Q0 3 -13 0Z",
                  colour)
+
+
+def clover(colour):
+    leaf = paint("M0 0C-16 -8 -9 -20 0 -14C9 -20 16 -8 0 0Z", colour)
+    sprig = group(each(leaf, *((0, 0, 1, False, lean) for lean in (0, 120, 240))), scale=(1, 0.62))
+    return each(sprig, (0, 0), (30, 10, 0.75), (-22, 16, 0.6))
 
 
 def blossom(colour, heart=YELLOW.shade):
