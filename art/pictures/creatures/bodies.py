@@ -17,8 +17,8 @@ def nails(x, ground, r):
     return spots(" ".join(f"{x + r * i},{ground - 1},{r * 0.27},{r * 0.42}" for i in (-0.35, 0.25, 0.85)), IVORY.base)
 
 
-def four_legged(shapes, hind, fore, top, r, material, *markings, foot=toes, stride=0):
-    """A trunk of `shapes` on four legs of radius `r`, whose near hips are at (hind, top) and (fore, top)."""
+def heavy_beast(shapes, hind, fore, top, r, material, *markings, foot=toes, stride=0):
+    """Trunk, neck and tail (`shapes`) melted onto four close-set legs, with near hips at x = `hind` and `fore`."""
     far = "".join(part(leg_shape(x + r * 1.35, top, GROUND - 4, r * 0.9, lean), behind(material), depth=3)
                   for x, lean in ((hind, stride * 0.4), (fore, stride * 1.3)))
     near = ((hind, -stride), (fore, stride * 0.2))
@@ -40,12 +40,6 @@ def two_legs(x, gap, top, r, material, stance=0, hoofed=False, marking=""):
     foot = hoof if hoofed else toes
     return "".join(part(leg_shape(x + side * gap / 2, top, GROUND, r, side * stance), material, marking,
                         foot(x + side * (gap / 2 + stance), GROUND, r), depth=r * 0.35) for side in (1, -1))
-
-
-def arm(text, fist, material, *markings):
-    """An arm along "x,y,radius ..." that ends in a round fist of radius `fist`."""
-    x, y, _ = map(float, text.split()[-1].split(","))
-    return part([tube(text), ellipse(x, y, fist)], material, *markings, depth=fist * 0.36)
 
 
 def serpent(text, material, belly, bands, *markings, shift=(7, 6)):

@@ -4,7 +4,7 @@ from ..kit.palette import BLUE, RED, STONE, WATER, WHITE, YELLOW, Material, mate
 from ..kit.svg import box, ellipse, line, paint
 from .anatomy import (IVORY, behind, blob, blush, creature_line, ear, eyes, face, horn, jewel, leaf, leg, limb, mouth,
                       nose, part, patch, rings, spikes, spots, stroke, toes, tube, tufts)
-from .bodies import arm, four_legged, nails, placed, seated, two_legs
+from .bodies import heavy_beast, nails, placed, seated, two_legs
 
 LION = Material("#f7b844", "#dd8c30", "#ffdd88")
 MANE = Material("#d65a2a", "#a83c2a", "#f58a48")
@@ -39,7 +39,7 @@ def lion(grade):
                 + placed(lion_head(0), 108, 98, 1.05, -6))
     if grade == 1:
         return (limb("44,142,5 20,128,4.5 18,100,4", LION) + part(leaf(17, 108, 28, 70, 24), MANE, depth=3)
-                + four_legged([blob("36,150 56,126 110,120 144,146 130,176 60,178")], 54, 118, 164, 13, LION,
+                + heavy_beast([blob("36,150 56,126 110,120 144,146 130,176 60,178")], 54, 118, 164, 13, LION,
                               paint(ellipse(92, 186, 28, 14), MUZZLE), stride=4)
                 + part(tufts(130, 100, 50, 48, 12, 14, sweep=-6), MANE) + placed(lion_head(1), 136, 100, 0.95))
     rock = part(blob("140,200! 144,178 166,168 196,174 204,200!"), STONE, stroke("176,172 172,184 180,192", width=2))
@@ -54,13 +54,13 @@ def lion(grade):
 
 
 def elephant_head(grade):
-    trunk = ("20,12,16 44,22,11 62,10,8.5 64,-8,8", "20,12,17 40,34,12 46,58,9 60,66,8 70,56,8",
-             "20,10,18 50,18,14 72,-4,11 70,-34,9 82,-52,9.5")[grade]
+    trunk = ("20,12,16 46,24,11 70,18,8.5 78,0,8", "20,12,17 40,34,12 46,58,9 60,66,8 70,56,8",
+             "20,10,18 52,16,14 78,-8,11 76,-44,9 88,-68,9.5")[grade]
     near_tusk = ("", "4,28,6 12,44,5 28,50,1.5", "2,26,9 18,52,8.5 50,58,6 76,40,1.5")[grade]
     far_tusk = horn("34,24,7 58,38,6.5 82,30,4.5 94,12,1.5") if grade == 2 else ""
     plate = (paint(blob("-26,-44! 40,-44! 34,-26 20,-20 12,-6! 2,-20 -20,-26"), YELLOW.base)
              + stroke("38,-32 20,-20 12,-6! 2,-20 -26,-30")) if grade == 2 else ""
-    return (part(blob("22,-26 44,-48 64,-38 62,-6 40,14"), behind(ELEPHANT), depth=4) + far_tusk
+    return (part(blob("18,-28 34,-50 52,-44 54,-18 38,6"), behind(ELEPHANT), depth=4) + far_tusk
             + (stroke("0,-40 -4,-52 | 5,-40 8,-54 | 9,-40 18,-49") if grade == 0 else "")
             + part([blob("-40,0 -28,-32 4,-42 34,-30 43,0 32,28 0,38 -28,28"), tube(trunk)], ELEPHANT,
                    line(rings(trunk.split(" ", 1)[1], 3), ELEPHANT.shade, 2.6), plate)
@@ -76,15 +76,16 @@ def elephant(grade):
         def sole(x, y):
             return part(ellipse(x, y, 15, 17), ELEPHANT, spots(f"{x + 1},{y + 4},7", "#f6aac0"),
                         spots(f"{x - 7},{y - 7},3 {x},{y - 10},3 {x + 7},{y - 7},3", IVORY.base), depth=3)
-        drops = part([leaf(178, 52, 174, 76, 13), leaf(200, 62, 184, 80, 10), leaf(158, 60, 166, 78, 9)], WATER, depth=2)
+        drops = part([leaf(184, 58, 187, 86, 15), leaf(208, 68, 194, 88, 11)], WATER, depth=2)
         return (limb("70,184,4 50,178,3", ELEPHANT) + limb("130,146,10 146,158,10", behind(ELEPHANT))
                 + part(ellipse(104, 164, 40, 35), ELEPHANT, spots("114,170,22", ELEPHANT.light))
                 + limb("84,146,10 96,163,10", ELEPHANT) + sole(142, 183) + sole(90, 185)
                 + placed(elephant_head(0), 108, 102) + drops)
     tail = limb("26,134,4 10,146,3 8,160,3", ELEPHANT) + part(leaf(8, 156, 4, 178, 12), behind(ELEPHANT), depth=2)
     if grade == 1:
-        rug = part(blob("40,108! 68,99 98,100! 96,146 70,152 42,146!"), RED, stroke("42,139 70,145 96,139", YELLOW.base, 5))
-        return (tail + four_legged([ellipse(82, 142, 60, 41)], 46, 110, 164, 17, ELEPHANT, foot=nails) + rug
+        rug = part(blob("40,108! 68,99 98,100! 96,146 70,152 42,146!"), RED,
+                   stroke("42,139 70,145 96,139", YELLOW.base, 5))
+        return (tail + heavy_beast([ellipse(82, 142, 60, 41)], 46, 110, 164, 17, ELEPHANT, foot=nails) + rug
                 + placed(elephant_head(1), 142, 104, 0.98, 4))
     tower = (part(box(26, 34, 56, 50, 4), IVORY, paint(box(45, 48, 18, 40, 9), "#5a3050"), depth=4)
              + limb("54,6,2 54,-18,2", YELLOW) + part(blob("56,-20! 82,-14! 56,-4!"), RED, depth=0)
@@ -92,8 +93,8 @@ def elephant(grade):
     rug = part(blob("20,92! 54,76 96,78! 98,146! 80,158! 60,148! 42,158! 22,146!"), RED,
                stroke("22,141! 42,152! 60,142! 80,152! 98,141", YELLOW.base, 6)) + jewel(52, 120, 9, YELLOW)
     return (placed(tail, -16, -4) + tower
-            + four_legged([ellipse(76, 128, 72, 52)], 34, 112, 160, 21, ELEPHANT,
-                          paint(box(0, 176, 150, 8), YELLOW.base), foot=nails)
+            + heavy_beast([ellipse(76, 128, 72, 52)], 34, 112, 160, 21, ELEPHANT,
+                          paint(box(0, 180, 150, 7), YELLOW.base), foot=nails)
             + rug + placed(elephant_head(2), 146, 96, 1, -4))
 
 
@@ -124,30 +125,36 @@ def sabre_tooth(grade):
         return limb(text, coat, paint(ellipse(x + 6, y, r + 2), MUZZLE), toes(x, y + r, r))
 
     if grade == 0:
-        return (limb("50,132,8 40,112,9", SABRE, spots("38,104,10", SABRE_STRIPE)) + leg(72, 164, 197, 10, behind(SABRE))
+        return (limb("50,132,8 40,112,9", SABRE, spots("38,104,10", SABRE_STRIPE))
+                + leg(72, 164, 197, 10, behind(SABRE))
                 + paw("130,184,10 162,189,10", behind(SABRE))
                 + part([blob("36,148 54,124 90,134 124,160 110,190 64,178"), tube("52,156,17 44,189,11")], SABRE,
                        sabre_stripes((52, 112), (70, 118)), toes(45, 200, 10))
                 + paw("96,180,12 102,190,10 122,190,10", SABRE) + placed(sabre_head(0), 128, 134, 0.98, 6))
     if grade == 1:
         return (limb("30,130,8 14,112,10", SABRE, spots("10,104,11", SABRE_STRIPE))
-                + four_legged([blob("22,144 40,120 76,122 110,110 140,140 122,172 50,170")], 40, 108, 158, 13, SABRE,
+                + heavy_beast([blob("22,144 40,120 76,122 110,110 140,140 122,172 50,170")], 40, 108, 158, 13, SABRE,
                               sabre_stripes((38, 108), (58, 110), (78, 108)), stride=14)
                 + placed(sabre_head(1), 152, 116, 0.98, 3))
     return (limb("14,138,9 -6,122,12", SABRE, spots("-12,114,13", SABRE_STRIPE))
-            + paw("44,160,16 50,184,12 58,185,12", behind(SABRE)) + paw("150,130,17 192,146,15 212,136,16", behind(SABRE))
+            + paw("44,160,16 50,184,12 58,185,12", behind(SABRE))
+            + paw("132,130,18 140,168,14 158,184,14", behind(SABRE))
             + spikes("36,116,16 64,84,28 96,58,36 134,50,30", 6, material(SABRE_STRIPE), -32)
-            + part([blob("4,146 22,116 56,98 100,58 146,70 152,130 116,164 40,174"), tube("26,152,24 4,176,14 6,187,13"),
-                    tube("106,124,28 100,162,18 110,184,16"), ellipse(117, 188, 23, 12), ellipse(12, 190, 19, 10)], SABRE,
+            + part([blob("4,146 22,116 56,98 100,58 146,70 152,130 116,164 40,174"),
+                    tube("26,152,24 4,176,14 6,187,13"),
+                    tube("106,124,28 100,162,18 110,184,16"), ellipse(117, 188, 23, 12), ellipse(12, 190, 19, 10)],
+                   SABRE,
                    sabre_stripes((20, 104), (40, 92), (60, 80), (80, 62)), paint(ellipse(68, 176, 18, 16), MUZZLE),
-                   stroke("82,150 100,152 | 84,166 100,166", SABRE_STRIPE, 6), spots("122,192,22,13 16,194,18,11", MUZZLE),
+                   stroke("82,150 100,152 | 84,166 100,166", SABRE_STRIPE, 6),
+                   spots("122,192,22,13 16,194,18,11", MUZZLE),
                    toes(120, 200, 16), toes(15, 200, 13))
-            + part(tufts(148, 104, 34, 34, 5, 16, 120, 270), IVORY, depth=4) + placed(sabre_head(2), 160, 78, 1.05, -3))
+            + placed(sabre_head(2), 166, 76, 1.12, -8))
 
 
 def yeti_face(grade):
     mask = blob("-32,0 -26,-20! -14,-17! -8,-26! 2,-17! 12,-26! 18,-17! 29,-20! 34,0 28,24 2,33 -24,24")
-    return part(mask, YETI_SKIN, depth=3, ink=3) + face(2, -3, 29, (10, 9.5, 9)[grade], ("round", "bold", "fierce")[grade],
+    return part(mask, YETI_SKIN, depth=3, ink=3) + face(2, -3, 29, (10, 9.5, 9)[grade],
+                                                        ("round", "bold", "fierce")[grade],
                                                        ("fang", "grin", "roar")[grade], "#3860c8", (16, 26, 32)[grade])
 
 
@@ -165,7 +172,8 @@ def yeti(grade):
 
     if grade == 0:
         return (two_legs(102, 44, 180, 12, YETI_SKIN) + limb("140,146,11 162,126,10", YETI) + fist(165, 120, 10)
-                + part([tufts(100, 136, 50, 50, 15, 7, sweep=5), leaf(96, 96, 112, 62, 22), leaf(94, 96, 84, 70, 16)], YETI)
+                + part([tufts(100, 136, 50, 50, 15, 7, sweep=5), leaf(96, 96, 112, 62, 22), leaf(94, 96, 84, 70, 16)],
+                       YETI)
                 + placed(yeti_face(0), 108, 128) + limb("62,148,11 46,164,10", YETI) + fist(43, 170, 10))
     if grade == 1:
         return (two_legs(100, 46, 172, 15, YETI_SKIN, 3) + horn("128,66,8 146,54,6 146,36,1.5", ICE)
@@ -178,7 +186,8 @@ def yeti(grade):
             + two_legs(100, 58, 170, 18, YETI_SKIN, 5)
             + part([tube("150,92,24 188,96,20 200,64,20"), leaf(184, 100, 214, 124, 22)], YETI) + fist(202, 40, 23)
             + part([tufts(100, 134, 52, 44, 13, 10, sweep=5), tufts(98, 88, 66, 44, 15, 10, sweep=-5)], YETI,
-                   spots("108,140,34,30", YETI_SKIN.light), stroke("84,134 98,138 109,131! 120,138 132,133", YETI_SKIN.shade))
+                   spots("108,140,34,30", YETI_SKIN.light),
+                   stroke("84,134 98,138 109,131! 120,138 132,133", YETI_SKIN.shade))
             + horn("138,44,9 160,30,8 158,4,1.5", ICE, 2)
             + part([tufts(112, 70, 40, 38, 11, 9, sweep=-6), leaf(108, 44, 120, 6, 26)], YETI)
             + horn("84,48,10 66,30,8 74,4,1.5", ICE, 2) + placed(yeti_face(2), 117, 72)
