@@ -1,6 +1,8 @@
 // The one place that knows all five scenes.
 
-#include "ui/SceneFrame.h"
+#include "title/IntroScene.h"
+#include "title/TitleScene.h"
+#include "title/WmapScene.h"
 
 engine::Ref<engine::Scene> createSceneFor(SceneCode code) {
     switch (code) {
@@ -11,9 +13,11 @@ engine::Ref<engine::Scene> createSceneFor(SceneCode code) {
         break;
 
     case SceneCode::WorldMap:
-    case SceneCode::Intro:
-    case SceneCode::Title:
         break;
+    case SceneCode::Intro:
+        return IntroScene::createScene();
+    case SceneCode::Title:
+        return TitleScene::createScene();
 
     case SceneCode::None:
         break;

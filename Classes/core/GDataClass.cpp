@@ -209,6 +209,10 @@ void GDataClass::saveWmapOneStage(int mode) {
     save(SaveKey::AreaOpen, {mode, 0}, kFlush);
 }
 
+void GDataClass::saveLastArea(int mode) {
+    save(SaveKey::LastArea, {mode}, kFlush);
+}
+
 void GDataClass::saveTypeLv(int type) {
     save(SaveKey::GymLevel, {type}, kFlush);
 }

@@ -86,6 +86,8 @@ public:
     void saveWmap(SaveKey code, int area, int round, bool flush);
     /// Saves whether the mode's first area is open, with a flush.
     void saveWmapOneStage(int mode);
+    /// Saves the mode's highest revealed area, with a flush.
+    void saveLastArea(int mode);
     void saveTypeLv(int type);
     /// These two set their time to now. Only the event time is flushed.
     void saveLastEggTime();
