@@ -1,0 +1,122 @@
+#include "support/GameTest.h"
+#include "title/IntroScene.h"
+#include "title/PreloadList.h"
+#include "title/TitleScene.h"
+#include "ui/Ui.h"
+
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kAnywhere{300, 700};
+
+class TitleTest : public GameTest {
+protected:
+    void passTitle() {
+        launchGame();
+        ASSERT_TRUE(stepUntil([this] { return find<TitleScene>()->m_bReady; }));
+        tap(kAnywhere);
+    }
+};
+
+TEST_F(TitleTest, OpensOnTimeLoadsOnePictureAFrameAndLeavesInTheSeventh) {
+    launchGame();
+    auto* title = find<TitleScene>();
+    step(119);
+    EXPECT_EQ(timesPlayed(sfx::kLogo), 0);
+    step(336);
+    EXPECT_EQ(timesPlayed(sfx::kLogo), 1);
+    EXPECT_EQ(music(), "");
+    step();
+    EXPECT_EQ(music(), bgm::kTitle);
+
+    ASSERT_TRUE(stepUntil([&] { return title->m_nLoadIndex == 1; }, 1.1));
+    tap(kAnywhere);
+    step(290);
+    EXPECT_FALSE(title->m_bReady || title->isLeaving());
+    EXPECT_EQ(title->m_pGauge->width(), 157);
+    press(kAnywhere);
+    step();
+    EXPECT_TRUE(findLabel("Please touch the screen"));
+    EXPECT_FALSE(findLabel("Loading"));
+
+    lift(kAnywhere);
+    step(6);
+    EXPECT_EQ(g_GData->m_nSceneType, SceneType::Title);
+    step();
+    EXPECT_EQ(g_GData->m_nSceneType, SceneType::Intro);
+}
+
+TEST_F(TitleTest, EveryPictureExistsAndSheetsHaveTheSizesThatAreCutFromThem) {
+    passTitle();
+    loadTexture("tuto/guide_eff.png");
+    host().runtime().prepareFrame();
+    host().snapshot();
+    EXPECT_EQ(missingAssets(), std::vector<std::string>{});
+    const auto paths = preloadList();
+    EXPECT_EQ(std::set(paths.begin(), paths.end()).size(), 294u);
+
+    const std::pair<const char*, Size> sheets[] = {
+        {"farmui/itemicon.png", {168, 62}},    {"farmui/type_icon.png", {256, 64}},
+        {"farmui/bombeff.png", {1024, 512}},   {"battle/gage_back.png", {157, 22}},
+        {"battle/hp_gage.png", {157, 22}},     {"battle/speed_gage.png", {157, 22}},
+        {"battle/icon_type.png", {256, 64}},   {"battle/bulloon.png", {276, 416}},
+        {"title/gageback.png", {157, 22}},     {"title/gage.png", {157, 22}},
+        {"wmap/roundicon.png", {120, 62}},     {"book/close_btn.png", {164, 82}},
+        {"book/infoicon.png", {328, 82}},      {"quest/quest_ricon.png", {112, 62}},
+        {"egglab/egglab_ani.png", {320, 720}}, {"ruby/ruby_eff.png", {1000, 1400}},
+        {"lvup/magic.png", {1280, 1536}},      {"newpopup/newpopupeff.png", {760, 380}}};
+    for (const auto& [path, size] : sheets)
+        EXPECT_EQ(loadTexture(path).size, size) << path;
+}
+
+TEST_F(TitleTest, TheStoryIsShownUntilItHasBeenReadOnce) {
+    passTitle();
+    ASSERT_TRUE(stepUntilScene<IntroScene>());
+    for (int taps = 0; taps < 9; ++taps)
+        tap(kAnywhere);
+    EXPECT_EQ(timesPlayed(sfx::kPage), 9);
+    EXPECT_EQ(flushed(SaveKey::IntroViewed), 0);
+    tap(kAnywhere);
+    EXPECT_EQ(timesPlayed(sfx::kPage), 9);
+    EXPECT_EQ(find<IntroScene>()->m_nNextScene, SceneCode::Ranch);
+
+    kill();
+    passTitle();
+    EXPECT_EQ(find<TitleScene>()->m_nNextScene, SceneCode::Ranch);
+}
+
+TEST_F(TitleTest, PagesAreTypedAByteAFrameAndFitTheBox) {
+    for (const int language : {Language::Korean, Language::English}) {
+        prepare(SaveKey::Language, language);
+        boot();
+        auto* intro = enter<IntroScene>();
+        Label& text = *intro->m_pTextLabel;
+        for (int page = 0; page < TextDataClass::kIntroPages; ++page) {
+            const std::string whole = g_TD->introPage(page);
+            ASSERT_TRUE(stepUntil([&] { return !text.text().empty(); }, page == 0 ? 1.1 : 0.25));
+            step(static_cast<int>(whole.size() - text.text().size()));
+            EXPECT_EQ(text.text(), whole);
+            EXPECT_LE(text.textSize().height, text.height());
+            EXPECT_FALSE(intro->isPageComplete());
+            step();
+            EXPECT_TRUE(intro->isPageComplete());
+            tap(kAnywhere);
+        }
+    }
+}
+
+TEST_F(TitleTest, OnlyTheFirstFingerActsAndNotWhenCancelled) {
+    auto* intro = enter<IntroScene>();
+    press(kAnywhere, 1);
+    tap(kAnywhere, 2);
+    cancelTouch(1);
+    back();
+    EXPECT_FALSE(intro->isPageComplete());
+    tap(kAnywhere, 2);
+    EXPECT_TRUE(intro->isPageComplete());
+}
+
+} // namespace
