@@ -161,7 +161,6 @@ def part(shapes, material, *markings, depth=7, ink=INK):
     """One shape, or a list melted into one, outlined and lit from the top left. `markings` stay inside it."""
     shapes = [shapes] if isinstance(shapes, str) else shapes
     paths = "".join(element("path", d=shape) for shape in shapes)
-    name = unique_id(paths)
 
     def moved(dx, dy):
         return group(paths, at=(round(dx * depth, 2), round(dy * depth, 2)))
@@ -178,7 +177,8 @@ def part(shapes, material, *markings, depth=7, ink=INK):
         shadow = _masked(paths, moved(-0.6, -1.15), paint(ellipse(0, 0, 900), "#7a3060", 0.2))
         inside += "".join(markings) + _masked(_whitened("".join(markings)), "", shadow)
     edge = element("g", paths, fill=OUTLINE, stroke=OUTLINE, stroke_width=ink * 2 - 1) if ink else ""
-    return edge + element("clipPath", paths, id=name) + element("g", inside, clip_path=f"url(#{name})")
+    # A clip path would leave holes where shapes of opposite winding overlap.
+    return edge + _masked(paths, "", inside)
 
 
 def _whitened(content):
