@@ -275,7 +275,8 @@ def mouth(x, y, width, mood="smile"):
     if mood == "fang":
         return tooth(-0.42, 0.4) + stroke(at(lines["smile"]))
     if mood == "pout":
-        return paint(ellipse(x, y, width * 0.4, width / 2), THROAT) + line(ellipse(x, y, width * 0.4, width / 2), width=3)
+        hole = ellipse(x, y, width * 0.4, width / 2)
+        return paint(hole, THROAT) + line(hole, width=3)
     drop = 0.75 if mood == "grin" else 1.15
     shape = blob(at([(-1, -0.05, 1), (0, 0.08), (1, -0.05, 1), (0.62, drop * 0.75), (0, drop), (-0.62, drop * 0.75)]))
     if mood == "grin":
@@ -332,7 +333,8 @@ def leg(x, top, ground, r, material, lean=0, hoofed=False):
 
 def horn(text, material=IVORY, ridges=0):
     """A horn, tusk or claw along "x,y,radius ...", with `ridges` growth rings."""
-    return limb(text, material, *([line(rings(text, ridges), mix(material.shade, OUTLINE, 0.3), 2.2)] if ridges else []))
+    markings = [line(rings(text, ridges), mix(material.shade, OUTLINE, 0.3), 2.2)] if ridges else []
+    return limb(text, material, *markings)
 
 
 def spikes(text, count, material, lean=0):
@@ -341,7 +343,8 @@ def spikes(text, count, material, lean=0):
     for x, y, length, heading in along(text, count):
         out = heading - math.pi / 2 + math.radians(lean)
         dx, dy = math.cos(out) * length, math.sin(out) * length
-        shapes.append(tube(f"{x},{y},{length * 0.42} {x + dx * 0.55},{y + dy * 0.55},{length * 0.27} {x + dx},{y + dy},1"))
+        middle = f"{x + dx * 0.55},{y + dy * 0.55},{length * 0.27}"
+        shapes.append(tube(f"{x},{y},{length * 0.42} {middle} {x + dx},{y + dy},1"))
     return part(shapes, material, depth=3)
 
 
@@ -379,7 +382,8 @@ def flame(x, y, height, rotate=0, outer=ORANGE, inner=YELLOW, ink=INK):
 
 def jewel(x, y, r, material):
     shape = blob(f"{x},{y - r * 1.25}! {x + r},{y}! {x},{y + r * 1.25}! {x - r},{y}!")
-    return part(shape, material, patch(f"{x},{y - r}! {x},{y}! {x - r * 0.8},{y}!", material.light), depth=r * 0.3, ink=2.8)
+    facet = patch(f"{x},{y - r}! {x},{y}! {x - r * 0.8},{y}!", material.light)
+    return part(shape, material, facet, depth=r * 0.3, ink=2.8)
 
 
 def crown(x, y, width, gem, rotate=0, metal=YELLOW):

@@ -1,7 +1,6 @@
 """The ten eggs, from plain to splendid, and the four big ones of the title landscape."""
 
-from ..kit.palette import (BLUE, CREAM, GREEN, Material, ORANGE, OUTLINE, PINK, PURPLE, RED, TEAL, WATER, WHITE, YELLOW,
-                           material)
+from ..kit.palette import BLUE, CREAM, GREEN, Material, ORANGE, OUTLINE, PINK, PURPLE, RED, TEAL, WATER, WHITE, YELLOW
 from ..kit.svg import ellipse, group, line, paint, star
 from .anatomy import IVORY, blob, crown, figure, flame, jewel, leaf, mirrored, part, patch, sparkle, spots, stroke
 

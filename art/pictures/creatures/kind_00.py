@@ -1,6 +1,6 @@
 """Kind 0: the puffer fish, the angry beetle, the emperor penguin and the mushroom."""
 
-from ..kit.palette import BLUE, CREAM, Material, ORANGE, PURPLE, RED, TEAL, WATER, WHITE, WOOD, YELLOW, material
+from ..kit.palette import BLUE, CREAM, Material, ORANGE, PURPLE, RED, TEAL, WATER, WHITE, WOOD, YELLOW
 from ..kit.svg import ellipse, group
 from .anatomy import (INK, IVORY, PUPIL, THROAT, behind, blob, blush, creature_line, crown, eyes, face, fluff, horn,
                       jewel, leaf, leg, leg_shape, limb, part, patch, spikes, spots, stroke, toes, tube)
@@ -57,7 +57,7 @@ def puffer_fish(grade):
              stroke("40,70 56,76 66,90 | 62,48 78,56 86,70 | 94,36 104,44 108,56", ORANGE.base, 9),
              stroke("84,162 88,169! 93,162 | 108,170 113,177! 118,170 | 136,164 141,170! 145,163", CREAM.shade),
              depth=9),
-        horn("52,108,6 36,102,1"), horn("70,156,6 60,170,1"), fan_fin(74, 128, 0.85, -16),
+        fan_fin(74, 128, 0.85, -16),
         blush(104, 124, 13), blush(176, 124, 9), stroke("118,114 124,126 118,139"),
         eyes(134, 94, 52, 16, "bold", TEAL.base), puckered_lips(144, 125, 13))
 
@@ -125,10 +125,10 @@ def penguin(grade):
     if grade == 0:
         return group(
             limb("136,146,10 156,146,8 166,136,3", behind(DOWN)),
-            part([blob("54,166 62,124 100,106 138,124 146,166 128,193 72,193"), leaf(66, 180, 40, 186, 18)], DOWN,
+            part([blob("54,166 62,124 100,106 138,124 146,166 128,193 72,193"), leaf(70, 182, 42, 196, 16)], DOWN,
                  spots("108,170,28,24", DOWN.light),
                  stroke("98,162 102,167! 106,162 | 112,172 116,177! 120,172", DOWN.shade)),
-            limb("66,146,10 48,156,8 38,168,3", DOWN), webbed_feet(82, 122, 14),
+            limb("66,148,10 46,148,8 34,140,3", DOWN), webbed_feet(82, 122, 14),
             part([ellipse(102, 110, 46, 38), leaf(100, 78, 88, 56, 12), leaf(102, 78, 110, 58, 10)], TAILCOAT,
                  spots("88,114,22,22 126,114,20,22 108,130,34,18", SNOW.base)),
             blush(78, 128), blush(138, 127, 6), eyes(108, 113, 38, 11.5, iris=BLUE.base), beak(109, 127, 8))
@@ -179,10 +179,10 @@ def mushroom(grade):
             group(part(ellipse(100, 100, 80, 20), CREAM,
                        stroke("40,110 70,100 | 62,117 80,100 | 160,110 130,100", CREAM.shade),
                        depth=3), at=(-12, 14), rotate=-8),
-            limb("132,150,8 152,142,7 160,128,8", STALK),
+            limb("132,150,8 152,142,7 160,128,8", STALK), limb("70,148,8 48,162,7.5", STALK),
             part([blob("62,166 72,100 128,100 140,166 122,188 80,188"), leg_shape(82, 180, 200, 11, -3),
                   leg_shape(120, 180, 200, 11, 3)], STALK, spots("100,98,50,16", STALK.shade)),
-            limb("70,152,8 52,164,7.5", STALK), face(106, 134, 36, 11.5, lips="open"),
+            face(106, 134, 36, 11.5, lips="open"),
             part(blob("8,106 34,76 62,42 96,28 130,40 158,62 188,84 168,96 100,96 40,112"), RED,
                  spots("72,62,15,12 122,54,12,10 150,80,11,8 102,82,9,7 40,94,11,9", CREAM.light)),
             toadstool(140, 50, 0.9, 30, ORANGE))

@@ -59,7 +59,7 @@ def goat_head(x, y, grade):
     beard = (14, 28, 46)[grade]
     return group(
         group(curl, at=(10, 0), scale=(-0.78, 0.95)),
-        part(leaf(16, 26, 12, 38 + beard, 12 + beard * 0.4), FLEECE, depth=3),
+        part(leaf(20, 24, 26, 38 + beard, 13 + beard * 0.3), QUILL, depth=3),
         part([ellipse(0, 0, 39, 35), ellipse(16, 18, 26, 20)], TAN, spots("19,23,23,17", FLEECE.light)),
         ear(-30, 4, -62, 22, 19, TAN) if grade < 2 else "", curl,
         part(fluff("-16,-30 -4,-40 12,-39 22,-28 10,-21 -4,-21"), FLEECE, depth=3),
@@ -114,14 +114,14 @@ def hedgehog(grade):
                      part(tufts(88, 152, 62, 54, 10, 26, -118, 62, -13), QUILL,
                           line(tufts(96, 156, 44, 38, 7, 17, -125, 30, -13), QUILL.light, 3)),
                      apple(84, 84, 20), hedgehog_head(134, 152, "round", "open"))
-    return group(part(tufts(96, 124, 64, 64, 11, 48, -140, 62, -13), AMBER),
-                 part(tufts(98, 126, 54, 56, 10, 32, -152, 74, -13), QUILL,
+    return group(part(tufts(96, 120, 64, 62, 10, 46, -118, 62, -13), AMBER),
+                 part(tufts(98, 124, 54, 54, 10, 30, -132, 74, -13), QUILL,
                       line(tufts(104, 126, 38, 42, 8, 20, -150, 30, -13), QUILL.light, 3)),
-                 leg(138, 176, 199, 11, behind(TAN), 6), limb("140,142,9 162,152,8 176,140,9", TAN),
+                 leg(138, 176, 199, 11, behind(TAN), 6), limb("140,146,9 160,162,8 178,160,9", TAN),
                  part([ellipse(116, 154, 38, 36), leg_shape(98, 176, 200, 12, -5)], TAN,
                       spots("124,160,24,25", CREAM.light),
                       toes(93, 200, 12)),
-                 limb("92,144,9 86,162,8 102,166,9", TAN), apple(182, 124, 16),
+                 limb("92,144,9 86,162,8 102,166,9", TAN), apple(184, 146, 15),
                  limb("92,128,7 120,138,8 146,128,6", GREEN), part(leaf(122, 138, 130, 164, 20), GREEN, depth=3),
                  hedgehog_head(122, 100, "fierce", "fang"))
 

@@ -1,6 +1,6 @@
 """Kind 3: the reindeer, the armoured ammonite, the wild-eyed hare and the salamander."""
 
-from ..kit.palette import BLUE, CREAM, GREEN, Material, ORANGE, PINK, RED, STEEL, TEAL, YELLOW, material
+from ..kit.palette import BLUE, CREAM, GREEN, Material, ORANGE, PINK, RED, STEEL, TEAL, YELLOW
 from ..kit.svg import box, ellipse, group, line, polar
 from .anatomy import (HOOF, IVORY, behind, blob, blush, creature_line, curve, ear, eye, eyes, face, flame, four_legged,
                       hoof, horn, leaf, leg, leg_shape, limb, mouth, nose, part, spikes, spots, stroke, tube, tufts)
@@ -117,8 +117,8 @@ def hare_head(x, y, ears, lips):
         part([ellipse(0, 0, 39, 34), blob("-30,-4 -52,10! -42,14! -48,24! -20,30 24,30 50,22! 44,14! 51,8! 30,-4")],
              OAT,
              spots("10,24,28,16", CREAM.light)),
-        eye(-11, -4, 15, "wild", RED.base), eye(24, -3, 11, "wild", RED.base), mouth(10, 18, 26, lips),
-        part(box(3, 20, 15, 11, 2), IVORY, stroke("10.5,20 10.5,31", width=1.8), depth=0, ink=2.4),
+        eye(-11, -5, 15, "wild", ORANGE.base), eye(24, -4, 12, "wild", ORANGE.base), mouth(10, 17, 28, lips),
+        part(box(5, 19, 11, 8, 2), IVORY, stroke("10.5,19 10.5,27", width=1.2), depth=0, ink=2),
         nose(10, 12, 4.6, PINK.base), blush(-28, 16, 7), at=(x, y))
 
 
@@ -141,7 +141,7 @@ def hare(grade):
                 ("-14,-26,7 -22,-52,13 -24,-76,6", "-24,-84,13"))
         return group(cotton_tail(62, 180), part(ellipse(98, 174, 32, 24), OAT, spots("106,180,18,16", CREAM.light)),
                      limb("72,193,7 90,192,8", OAT), limb("116,193,7 132,192,8", OAT), limb("84,168,6 94,178,5.5", OAT),
-                     hare_head(102, 132, ears, "cat"))
+                     hare_head(102, 132, ears, "open"))
     if grade == 1:
         ears = (("14,-26,7 24,-62,12 44,-74,11 62,-56,5", "64,-52,13"),
                 ("-14,-26,7 -30,-60,14 -40,-96,5", "-41,-100,16"))
@@ -196,7 +196,7 @@ def salamander(grade):
                      splayed_leg(54, 176, 9, -10), splayed_leg(110, 174, 9, 0),
                      salamander_head(138, 122, 40, "bold", "fang"))
     return group(
-        flame(10, 104, 44, -62, RED, ORANGE), flame(22, 72, 46, -26, RED, ORANGE), flame(58, 144, 44, -10),
+        flame(6, 130, 34, -80), flame(8, 100, 38, -56), flame(22, 74, 40, -26), flame(58, 144, 44, -10),
         flame(84, 138, 52, -22),
         splayed_leg(150, 154, 11, 24, behind(CINDER)), splayed_leg(80, 170, 10, 4, behind(CINDER)),
         limb("144,100,24 132,144,30 92,164,28 44,162,23 12,134,16 14,88,12 40,66,8 56,80,3", CINDER,

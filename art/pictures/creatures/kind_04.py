@@ -1,6 +1,6 @@
 """Kind 4: the wolf, the bull, the horse and the tusked boar."""
 
-from ..kit.palette import BLUE, CREAM, Material, ORANGE, OUTLINE, RED, WATER, WOOD, YELLOW, material
+from ..kit.palette import BLUE, CREAM, Material, ORANGE, OUTLINE, RED, WATER, WOOD, YELLOW
 from ..kit.svg import ellipse, group, line
 from .anatomy import (IVORY, behind, blob, blush, creature_line, ear, eye, eyes, four_legged, hoof, horn, jewel, leaf,
                       leg, leg_shape, limb, mouth, nose, part, patch, spots, stroke, toes, tube, tufts)
@@ -145,8 +145,8 @@ def horse(grade):
         limb("98,90,4 118,100,4 140,94,4", YELLOW), jewel(124, 104, 7, RED), horse_head(132, 44, 34, "bold"))
 
 
-TUSKS = ("10,26,4.5 4,20,3.4 4,12,1", "10,28,7 -4,20,6 -6,0,1", "10,30,10 -14,30,10 -30,10,7 -26,-18,1")
-FAR_TUSKS = ("44,26,4 52,20,3 53,12,1", "44,28,6 60,22,5 64,0,1", "42,30,9 68,28,9 82,4,6 76,-24,1")
+TUSKS = ("10,27,4.5 2,22,3.4 0,14,1", "8,29,6.5 -10,25,6 -19,8,1", "6,30,8 -18,30,9 -36,14,6 -38,-10,1")
+FAR_TUSKS = ("44,26,4 52,20,3 53,12,1", "44,28,6 60,22,5 64,0,1", "40,30,8 60,27,8 70,6,6 64,-20,1")
 
 
 def boar_head(x, y, grade):

@@ -11,8 +11,8 @@ from .anatomy import (INK, IVORY, THROAT, TONGUE, along, behind, blob, blush, cr
 OCEAN = Material("#5490cc", "#3c68a8", "#92c4ee")
 FOAM = Material("#f2f6fa", "#c4d0e6", "#ffffff")
 SWAMP = Material("#3fa07a", "#2c7866", "#7cd09a")
-ORCHID = Material("#a862cc", "#7e44a8", "#d49cec")
-HOOD = Material("#6c3c9c", "#522c80", "#9460c4")
+GARNET = Material("#dc5468", "#b03a5c", "#f89490")
+HOOD = Material("#8c3458", "#6a2850", "#b85870")
 TAWNY = Material("#f2b858", "#d48c40", "#ffdc94")
 SURF = Material("#3ab4e0", "#2a84c4", "#9ce6fa")
 
@@ -69,15 +69,15 @@ def shark(grade):
 
 def alligator_head(x, y, snout, mood, gape=0):
     """The head in profile; the lower jaw hangs open by `gape` degrees."""
-    count = round(snout / 15)
-    jaw = group(spikes(f"14,18,10 {snout},18,11", count, IVORY) if gape else "",
+    count = snout // 19
+    jaw = group(spikes(f"{snout - 22},17,10 {snout},17,11", 2, IVORY) if gape else "",
                 limb(f"-14,16,17 24,24,10 {snout},24,9", SWAMP, stroke(f"-20,34 {snout + 6},33", CREAM.base, 14)),
                 rotate=gape)
-    throat = part(blob(f"-10,6! {snout * 0.7},8! {snout * 0.45},22 {snout * 0.55},44! -10,24!"),
+    throat = part(blob(f"-10,6! {snout},8! {snout * 0.78},30 {snout * 0.78},56! -10,24!"),
                   Material(THROAT, THROAT, THROAT),
-                  spots("22,32,20,9", TONGUE), depth=0) if gape else ""
+                  spots("26,36,22,11", TONGUE), depth=0) if gape else ""
     return group(
-        throat, jaw, spikes(f"{snout + 2},15,11 16,16,11", count, IVORY),
+        throat, jaw, spikes(f"{snout - 2},15,11 18,16,11", count, IVORY),
         part([blob(f"-34,6 -24,-20 10,-20 34,-10 {snout},-12 {snout + 14},2 {snout + 6},17 20,18 -4,14 -22,24"),
               ellipse(-8, -20, 18, 19),
               ellipse(21, -21, 15, 17), ellipse(snout - 1, -10, 10, 8)], SWAMP,
@@ -93,16 +93,16 @@ def alligator(grade):
                      four_legged(tube("102,168,23 72,174,18 42,176,11 24,156,3"), SWAMP, 66, 102, 182, 8,
                                  spots("116,178,14,16", CREAM.base)),
                      alligator_head(106, 134, 44, "round"),
-                     part(blob("76,116! 76,96 94,84 112,90 118,98! 106,96! 100,104! 92,100! 86,112!"), IVORY, depth=3))
+                     part(blob("72,114! 70,90 90,74 112,78 122,92! 110,90! 103,98! 94,93! 87,104! 80,101!"), IVORY,
+                          spots("88,84,4 104,82,3", TEAL.light), depth=3))
     if grade == 1:
         return group(spikes("6,130,10 22,150,13 58,138,16 98,128,15", 6, ORANGE),
                      four_legged(tube("118,154,27 76,162,27 34,166,17 6,150,9 2,122,3"), SWAMP, 54, 112, 178, 11,
-                                 stroke("40,188 90,190 146,166", CREAM.base, 16),
+                                 spots("142,160,15,20", CREAM.base),
                                  spots("60,150,5,3.6 76,148,5,3.6 68,160,5,3.6", SWAMP.shade),
                                  stride=5), alligator_head(128, 124, 62, "bold"))
     return group(
         spikes("-8,140,12 14,166,16 44,144,22 60,104,24 80,66,20", 8, ORANGE), leg(130, 170, 199, 14, behind(SWAMP), 6),
-        limb("124,120,11 150,138,9 166,132,9", behind(SWAMP)),
         part([blob("50,160 62,108 88,70 124,84 140,140 126,182 80,188"),
               tube("70,164,24 24,180,16 -8,166,10 -14,134,3"),
               leg_shape(80, 170, 200, 16, -3)], SWAMP, spots("122,144,26,46", CREAM.base),
@@ -115,7 +115,7 @@ def alligator(grade):
 def serpent_head(x, y, mood, lips):
     fork = [tube("30,20,2.6 50,28,2.6 60,24,2.2"), tube("60,24,2 68,16,1"), tube("60,24,2 70,28,1")]
     return group(part(fork, RED, depth=0, ink=2.6) if lips != "roar" else "",
-                 part(blob("-38,2 -26,-26 6,-32 34,-18 48,6 32,26 -16,28"), ORCHID, spots("14,32,38,14", CREAM.base),
+                 part(blob("-38,2 -26,-26 6,-32 34,-18 48,6 32,26 -16,28"), GARNET, spots("14,32,38,14", CREAM.base),
                       patch("2,-32! 9,-24! 2,-15! -5,-24!", YELLOW.base)),
                  blush(-20, 13), eyes(8, -3, 36, 11, mood, YELLOW.base), mouth(14, 13, 26, lips), at=(x, y))
 
@@ -123,11 +123,11 @@ def serpent_head(x, y, mood, lips):
 def coil(path, diamonds):
     marks = (group(patch("0,-9! 6,0! 0,9! -6,0!", YELLOW.base), at=(x, y), scale=r / 16, rotate=math.degrees(heading))
              for x, y, r, heading in along(path, diamonds + 2)[1:-1])
-    return limb(path, ORCHID, *marks)
+    return limb(path, GARNET, *marks)
 
 
 def raised_neck(path, belly):
-    return limb(path, ORCHID, paint(tube(belly), CREAM.base), line(rings(belly, 5), CREAM.shade, 2.6))
+    return limb(path, GARNET, paint(tube(belly), CREAM.base), line(rings(belly, 5), CREAM.shade, 2.6))
 
 
 @creature_line(5, 2, (140, 186, 225))
@@ -138,7 +138,8 @@ def serpent(grade):
                      coil("68,182,16 98,185,16 128,182,16", 3), serpent_head(104, 116, "round", "smile"))
     if grade == 1:
         return group(coil("48,182,14 18,168,11 14,136,8 26,118,5", 3), part(leaf(24, 122, 36, 92, 18), YELLOW, depth=3),
-                     part(blob("84,76 112,54 146,76 146,106 122,134 92,112"), HOOD, spots("116,100,22,26", PINK.shade)),
+                     part(blob("84,76 112,54 146,76 146,106 122,134 92,112"), HOOD,
+                          spots("116,100,22,26", ORANGE.light)),
                      raised_neck("116,76,16 122,110,16 108,138,18 96,160,18", "124,84,9 129,112,10 116,142,10"),
                      coil("64,156,16 94,162,17 126,156,16", 3), coil("50,181,18 94,184,17 140,181,18", 4),
                      serpent_head(120, 62, "bold", "fang"))
@@ -147,8 +148,8 @@ def serpent(grade):
         *(part(ellipse(x, y, r, r * 0.72), YELLOW, depth=2) for x, y, r in
                                                            ((14, 96, 12), (18, 84, 10), (20, 73, 7))),
         spikes("66,92,15 54,48,19 84,8,19", 4, YELLOW), spikes("148,8,17 176,48,17 164,92,14", 4, YELLOW),
-        part(blob("54,54 72,14 116,0 160,14 176,54 156,102 120,134 78,104"), HOOD, spots("116,84,46,36", PINK.shade),
-             spots("82,76,8,11 152,76,7,11", YELLOW.base), spots("82,76,3.6,6 152,76,3,6", ORCHID.shade)),
+        part(blob("54,54 72,14 116,0 160,14 176,54 156,102 120,134 78,104"), HOOD, spots("116,84,46,36", ORANGE.light),
+             stroke("72,78 104,84 | 78,98 106,100 | 162,78 134,84 | 156,98 134,100", ORANGE.shade)),
         raised_neck("116,56,18 122,96,19 110,128,21 100,150,21", "122,64,11 127,98,12 116,134,13"),
         coil("56,140,14 72,152,18 102,157,19 132,152,18 148,140,14", 4),
         coil("36,168,17 56,180,21 102,185,20 148,180,21 168,168,17", 5),
