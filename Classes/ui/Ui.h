@@ -5,5 +5,7 @@
 #include "core/Core.h"
 #include "engine/Engine.h"
 #include "ui/Labels.h"
+#include "ui/Motions.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+#include "ui/Sheets.h"
