@@ -14,11 +14,6 @@ namespace Warning {
 enum : int { EmptyTeam, HardModeLocked, GymLocked, RanchFull, Hatching, NoVideo, RubyLocked, MasterModeLocked };
 }
 
-/// The buttons of the social page's and the review's offer.
-namespace OfferAnswer {
-enum : int { Later, Accept, Close };
-}
-
 /// The layer for toasts, which come and go by themselves, and for the ranch's popups with buttons.
 /// It is always visible, and builds each popup when it opens it.
 class PopupLayer : public MenuFrame {
@@ -49,7 +44,7 @@ public:
     void closeEvent();
     /// Closes the event popup to show the video.
     void showEvent();
-    /// These two take an `OfferAnswer`.
+    /// These two take an `OfferButton`.
     void closeFacebookPopup(int button);
     void closeReviewPopup(int button);
     void closeExitPopup();
