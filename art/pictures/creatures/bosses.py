@@ -42,7 +42,8 @@ def owl_king():
         quills = "".join(part(leaf(-24, -16, *polar(-24, -16, length, angle), 28), behind(OWL),
                               spots("{},{},24".format(*polar(-24, -16, length, angle)), PURPLE.base), depth=3)
                          for angle, length in ((-150, 70), (-126, 82), (-102, 92), (-78, 102), (-54, 114), (-32, 122)))
-        return placed(quills + part(blob("10,10 -6,-40 -36,-76 -68,-90! -60,-64! -76,-56! -62,-38! -76,-22! -56,-12! -60,8! -40,6! -34,26! -16,16"),
+        return placed(quills + part(blob("10,10 -6,-40 -36,-76 -68,-90! -60,-64! -76,-56! -62,-38! "
+                                         "-76,-22! -56,-12! -60,8! -40,6! -34,26! -16,16"),
                                     OWL, scales("-40,-46 -28,-24 -46,-24", OWL.light)), *at, scale, rotate)
 
     def talons(x):
@@ -57,7 +58,8 @@ def owl_king():
             + part([ellipse(138, 42, 30), ellipse(194, 42, 27, 29)], OWL_DOWN, depth=3, ink=0)
             + eyes(167, 42, 56, 20, "glow", ORANGE.base)
             + crown(162, -12, 58, RED, 4)
-            + part(blob("168,42! 132,26 100,8! 108,4! 82,-14! 94,-16! 80,-42! 116,-14 146,8 168,24! 188,8 214,-12 240,-38! 232,-12! 240,-10! 222,10 198,28"),
+            + part(blob("168,42! 132,26 100,8! 108,4! 82,-14! 94,-16! 80,-42! 116,-14 146,8 "
+                        "168,24! 188,8 214,-12 240,-38! 232,-12! 240,-10! 222,10 198,28"),
                    FELT, depth=4)
             + part(blob("156,52 169,42 182,52 179,70 168,86! 159,70"), YELLOW, depth=4))
 
@@ -81,18 +83,20 @@ def tree_king():
                     tube("104,160,26 70,186,14 40,194,5"), tube("196,162,24 226,186,13 254,194,5"),
                     tube("120,170,22 116,190,11"),
                     tube("182,170,20 188,190,11")], BARK,
-                   stroke("104,120 102,150 88,176 | 128,158 124,186 | 184,158 190,184 | 102,40 104,66 | 204,112 202,144 | 154,156 154,168", BARK.shade, 4), depth=11)
+                   stroke("104,120 102,150 88,176 | 128,158 124,186 | 184,158 190,184 | 102,40 "
+                          "104,66 | 204,112 202,144 | 154,156 154,168", BARK.shade, 4), depth=11)
             + part(blob("110,52! 154,72! 146,92 120,90"), FELT, depth=0)
             + part(blob("206,52! 168,72! 174,92 198,88"), FELT, depth=0)
             + eye(132, 77, 13, "glow", "#b4f048") + eye(187, 77, 12, "glow", "#b4f048", -1)
             + limb("104,46,6 132,56,8 156,70,5", BARK) + limb("212,46,5 188,56,7 168,70,5", BARK)
-            + part(blob("116,108! 132,120! 142,110! 158,124! 172,110! 184,120! 200,106! 194,138! 182,134! 170,150! 156,138! 142,150! 132,134! 122,138!"),
+            + part(blob("116,108! 132,120! 142,110! 158,124! 172,110! 184,120! 200,106! "
+                        "194,138! 182,134! 170,150! 156,138! 142,150! 132,134! 122,138!"),
                    FELT, spots("158,142,46,20", "#b4f048", 0.35), spots("158,146,30,14", "#b4f048", 0.8), depth=0)
             + limb("160,84,8 172,96,7 186,98,3", BARK)
             + part(fluff("70,26 56,-6 82,-34 126,-44 176,-46 218,-32 238,-2 220,24 184,26 150,30 112,28"), DARK_LEAVES,
                    scales("96,-6 128,8 188,6 208,-12 112,-24", DARK_LEAVES.shade, 9), depth=10)
-            + "".join(part(ellipse(x, y, 8), PURPLE, depth=3) for x,
-                      y in ((48, -6), (78, 10), (246, -10), (212, 12), (96, -50)))
+            + "".join(part(ellipse(x, y, 8), PURPLE, depth=3)
+                      for x, y in ((48, -6), (78, 10), (246, -10), (212, 12), (96, -50)))
             + crown(156, -30, 76, GREEN, 3)
             + hand("92,88,20 46,92,16 28,124,16",
                    ("28,124,10 4,136,7 -2,156,2", "28,126,10 24,150,7 30,168,2", "30,124,10 52,136,7 56,152,2"), BARK)
@@ -105,8 +109,8 @@ def kraken_captain():
     def tentacle(text, skin):
         suckers = "".join(paint(ellipse(x + math.sin(heading) * r * 0.4, y + abs(math.cos(heading)) * r * 0.4,
                                         r * 0.34),
-                                PINK.base if skin is KRAKEN else PINK.shade) for x, y, r,
-                          heading in along(text, 9)[2:-1])
+                                PINK.base if skin is KRAKEN else PINK.shade)
+                          for x, y, r, heading in along(text, 9)[2:-1])
         return limb(text, skin, suckers)
 
     anchor = part([tube("0,-40,5 0,30,6"), tube("-16,-24,4.5 16,-24,4.5"),
@@ -139,9 +143,10 @@ def scorpion_pharaoh():
                            spots("56,-4,30,44", YELLOW.base), stroke("-20,-24 -14,0 -20,22", YELLOW.base, 6)), x, y,
                       scale, rotate)
 
+    joints = ((76, -66, 18), (46, -48, 20), (24, -16, 22), (16, 24, 24), (20, 66, 26), (40, 106, 28))
     tail = "".join(part(ellipse(x, y, r), CHITIN, line(ellipse(x, y + r * 0.9, r * 1.1, r * 0.6), YELLOW.base, 5))
-                   for x, y,
-                   r in ((76, -66, 18), (46, -48, 20), (24, -16, 22), (16, 24, 24), (20, 66, 26), (40, 106, 28)))
+                  
+                   for x, y, r in joints)
     sting = horn("114,-72,13 144,-70,8 162,-48,1", YELLOW) + part(ellipse(106, -72, 22, 20), RED)
     legs = "".join(part([tube(f"{x + 34},146,9 {x + 6},146,9"), tube(f"{x + 6},146,9 {x - 6},172,8 {x - 2},198,2")],
                         CHITIN,
@@ -165,8 +170,8 @@ def bear_king():
         return placed("".join(horn(f"{dx},-14,6 {dx * 1.3},-32,5 {dx * 1.3 + 7},-46,1", ICE) for dx in (-16, 0, 16)), x,
                       y, 1, rotate)
 
-    head = ("".join(part(ellipse(x, y, 18), BEAR, spots(f"{x},{y},9", BEAR.shade), depth=4) for x,
-                    y in ((-42, -36), (42, -38)))
+    head = ("".join(part(ellipse(x, y, 18), BEAR, spots(f"{x},{y},9", BEAR.shade), depth=4)
+                    for x, y in ((-42, -36), (42, -38)))
             + part([ellipse(0, 0, 56, 48), tufts(0, 10, 54, 40, 7, 10, 75, 285)], BEAR,
                    stroke("-24,-34 -14,14", ICE.base, 4))
             + eyes(6, -10, 48, 13, "glow", ICE.base) + part(ellipse(12, 24, 32, 26), SNOW, depth=3)

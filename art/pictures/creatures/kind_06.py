@@ -100,7 +100,8 @@ def elephant(grade):
 
 def sabre_head(grade):
     length = (15, 32, 50)[grade]
-    sabres = "".join(horn(f"{x},22,{4.5 + grade * 1.2} {x + 2},{22 + length * 0.55},{3.6 + grade} {x - 4},{24 + length},1")
+    sabres = "".join(horn(f"{x},22,{4.5 + grade * 1.2} "
+                          f"{x + 2},{22 + length * 0.55},{3.6 + grade} {x - 4},{24 + length},1")
                      for x in (33, 1))
     skull = blob("-38,-14 -24,-34 6,-39 34,-29 45,-4 54,6! 44,12 38,28 8,36 -26,30 -48,26! -40,16! -58,6! -42,-2!")
     stripes = part([leaf(6, -44, 8, -18, 8), leaf(-10, -42, -3, -24, 6), leaf(22, -42, 18, -24, 6),

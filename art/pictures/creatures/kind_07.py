@@ -44,13 +44,11 @@ def tyrannosaur(grade):
                      tube(f"{x + 12},{y + 8},3.5 {x + 17},{y + 15},2")], REX, depth=2, ink=3.2)
 
     if grade == 0:
-        shell = part(blob("-30,0! -24,-22 0,-32 24,-22 30,0! 20,-8! 11,3! 0,-7! -10,3! -20,-7!"), IVORY,
-                     spots("-10,-20,5 12,-17,3.5", ORANGE.light), depth=4)
-        return (hind_leg(120, 178, 14, behind(REX)) + hand(124, 148)
+        nubs = spikes("68,108,11 76,78,14 102,65,12", 3, REX_STRIPE, -10)
+        return (nubs + hind_leg(120, 178, 14, behind(REX)) + hand(124, 148)
                 + part([ellipse(102, 160, 32, 34), tube("90,172,18 60,174,11 40,156,3")], REX,
                        spots("122,166,19,26", CREAM.base))
-                + hind_leg(90, 177, 16, REX) + hand(102, 150) + placed(rex_head(0), 106, 104, 1, -5)
-                + placed(shell, 90, 76, 1, -24))
+                + hind_leg(90, 177, 16, REX) + hand(102, 150) + placed(rex_head(0), 106, 104, 1, -5))
     if grade == 1:
         return (spikes("14,142,8 48,146,12 80,112,14", 5, REX_STRIPE) + hind_leg(120, 168, 18, behind(REX))
                 + hand(132, 132)

@@ -7,7 +7,7 @@ from .anatomy import (IVORY, bat_wing, behind, blob, blush, creature_line, eyes,
 from .bodies import GROUND, bolt, heavy_beast, nails, placed, plumes, scales, serpent
 
 SEA = Material("#5078e0", "#3c54b4", "#8cb0fa")
-STORM = Material("#7860c0", "#564498", "#a898e8")
+STORM = Material("#5a6c9c", "#404a7c", "#8ca0cc")
 THUNDERCLOUD = Material("#c4c8e4", "#9498c4", "#eef0fc")
 JADE = Material("#20b890", "#188880", "#74e4b4")
 

@@ -26,7 +26,8 @@ def mirror_shield(x, y, r, rays):
 def mirror_hero(grade):
     build = BUILDS[grade]
     wing = (0.36, 0.5, 0.66)[grade]
-    hair = part(blob("-42,4! -44,-22 -24,-44 8,-48 36,-36 46,-10! 32,-18! 24,-8! 14,-20! 0,-8! -6,-20! -22,-8! -28,-12! -32,6!"), ORANGE, depth=4)
+    hair = part(blob("-42,4! -44,-22 -24,-44 8,-48 36,-36 46,-10! 32,-18! 24,-8! "
+                     "14,-20! 0,-8! -6,-20! -22,-8! -28,-12! -32,6!"), ORANGE, depth=4)
     cap = (part(blob("-43,-16! -32,-42 2,-52 34,-42 45,-20! 2,-26"), STEEL,
                 stroke("-43,-18 2,-28 45,-22", YELLOW.base, 8)) if grade else "")
     head = (feather_wing((34, -26), (-wing, wing), IVORY, rotate=-24)
@@ -57,7 +58,8 @@ def thread_hero(grade):
                     tube(f"-38,-14,4 -54,-6,5 {-62 - grade * 9},8,2")], RED, depth=2)
     head = (ribbons + part(tufts(0, -14, 40, 32, 5, 12 + grade * 5, -100, 80, -14), NAVY, depth=5)
             + human_head(grade, GREEN.shade, ("smile", "open", "smile")[grade])
-            + part(blob("-41,2! -42,-24 -20,-44 12,-46 38,-32 44,-10! 30,-16! 18,-6! 12,-16! -2,-6! -8,-16! -26,-10! -31,4!"), NAVY, depth=4)
+            + part(blob("-41,2! -42,-24 -20,-44 12,-46 38,-32 44,-10! 30,-16! 18,-6! "
+                        "12,-16! -2,-6! -8,-16! -26,-10! -31,4!"), NAVY, depth=4)
             + limb("-40,-16,4.5 2,-26,5 42,-21,4.5", RED) + (jewel(10, -26, 6.5, YELLOW) if grade == 2 else ""))
     fist, ball = (((144, 160), (56, 180, 20)), ((152, 132), (46, 160, 18)), ((164, 120), (32, 144, 20)))[grade]
     thread = ("44,192 26,198 18,188 26,182", "40,174 22,192 10,182 22,178 40,197 58,197",
@@ -78,7 +80,8 @@ def spear_hero(grade):
     build = BUILDS[grade]
     crest = ("-10,-44! -22,-62! 0,-72 22,-64! 12,-44!", "-34,-28! -60,-34! -42,-66 -4,-80 32,-70! 18,-42!",
              "-36,-20! -50,10 -72,30! -70,6 -74,-34 -50,-74 -4,-90 42,-76! 20,-42!")[grade]
-    helmet = blob("-46,22! -46,-16 -30,-42 2,-50 34,-40 46,-12 45,20! 38,8 36,-12! 16,-10! 9,2! 2,-10! -22,-12! -24,10 -16,32! -32,28")
+    helmet = blob("-46,22! -46,-16 -30,-42 2,-50 34,-40 46,-12 45,20! 38,8 "
+                  "36,-12! 16,-10! 9,2! 2,-10! -22,-12! -24,10 -16,32! -32,28")
     head = (part(blob(crest), RED,
                  stroke("-36,-34 -62,-44 | -26,-42 -44,-70 | -10,-46 -16,-84 | 8,-46 14,-84", RED.shade), depth=5)
             + human_head(grade, "#8a5a30", ("smile", "smile", "open")[grade])
@@ -92,7 +95,8 @@ def spear_hero(grade):
              + part(leaf(0, top + 2, 0, top - tip, tip * 0.55), STEEL, stroke(f"0,{top} 0,{top - tip}", STEEL.shade, 2),
                     depth=3)
              + limb(f"-5,{top + 2},3 5,{top + 2},3", BRONZE))
-    chest = stroke(f"84,{build.shoulder_y + 20} 96,{build.shoulder_y + 24} 105,{build.shoulder_y + 18}! 114,{build.shoulder_y + 24} 124,{build.shoulder_y + 20}", BRONZE.shade)
+    chest = stroke(f"84,{build.shoulder_y + 20} 96,{build.shoulder_y + 24} 105,{build.shoulder_y + 18}! "
+                   f"114,{build.shoulder_y + 24} 124,{build.shoulder_y + 20}", BRONZE.shade)
     return ((build.cape(RED, 44 + grade * 20) if grade else "") + build.legs(SKIN, BRONZE)
             + placed(spear, *fist, 1, 17 - grade * 5) + build.arm(1, *fist, SKIN)
             + build.torso(BRONZE if grade else IVORY, chest if grade else "") + build.kilt(RED, buckle=YELLOW)
@@ -103,8 +107,8 @@ def spear_hero(grade):
 @creature_line(10, 3)
 def club_hero(grade):
     build = BUILDS[grade]._replace(half_width=(24, 32, 44)[grade], limb=(8.5, 12, 16)[grade])
-    hood = ("".join(part(ellipse(x, y, 11), LION, spots(f"{x},{y},5.5", MANE.base), depth=2) for x,
-                    y in ((-30, -48), (32, -50)))
+    hood = ("".join(part(ellipse(x, y, 11), LION, spots(f"{x},{y},5.5", MANE.base), depth=2)
+                    for x, y in ((-30, -48), (32, -50)))
             + spikes("41,-12,11 -27,-14,11", 2, IVORY)
             + part(blob("-45,8! -44,-28 -24,-50 4,-55 32,-48 46,-24 45,-6! 34,-17 6,-16 -26,-16"), LION,
                    spots("9,-23,17,10", IVORY.base), depth=5)
@@ -113,7 +117,8 @@ def club_hero(grade):
     head = ((part(tufts(0, -10, 46, 46, 11, 6 + grade * 7, sweep=-6), MANE) if grade else "")
             + human_head(grade, "#8a5a30", ("open", "open", "smile")[grade], TANNED) + beard + hood)
     length, r = ((48, 13), (76, 19), (104, 27))[grade]
-    studs = (spikes(f"{-r * 0.6},{-length * 0.6},12 {-r * 0.8},{-length - r * 0.4},14 {r * 0.8},{-length - r * 0.4},14 {r * 0.6},{-length * 0.6},12", 6, STEEL) if grade == 2 else "")
+    studs = (spikes(f"{-r * 0.6},{-length * 0.6},12 {-r * 0.8},{-length - r * 0.4},14 "
+                    f"{r * 0.8},{-length - r * 0.4},14 {r * 0.6},{-length * 0.6},12", 6, STEEL) if grade == 2 else "")
     club = studs + limb(f"0,14,5 0,{-length * 0.4},{r * 0.55} 0,{-length},{r}", WOOD,
                         stroke(f"-4,{-length * 0.5} -6,{-length * 0.8} | 6,{-length * 0.75} 7,{-length * 1.05}",
                                WOOD.shade))
