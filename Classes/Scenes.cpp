@@ -13,7 +13,7 @@ engine::Ref<engine::Scene> createSceneFor(SceneCode code) {
         break;
 
     case SceneCode::WorldMap:
-        break;
+        return WmapScene::createScene();
     case SceneCode::Intro:
         return IntroScene::createScene();
     case SceneCode::Title:

@@ -1,0 +1,135 @@
+#include "support/GameTest.h"
+#include "title/WmapScene.h"
+#include "ui/Ui.h"
+
+using namespace engine;
+
+namespace {
+
+class WmapTest : public GameTest {
+protected:
+    void SetUp() override {
+        prepare(SaveKey::TutoStep, kTutorialFinished);
+        boot();
+    }
+
+    /// Stores the victory and comes back from it.
+    void win(int area, int round, int lost = 0) {
+        g_GData->m_nArea = area;
+        g_GData->m_nRound = round;
+        g_GData->endBattleData(0, 0, 0, lost, 0);
+        g_GData->m_bFromBattle = true;
+        m_map = enter<WmapScene>();
+    }
+
+    void restart() {
+        kill();
+        boot();
+        m_map = enter<WmapScene>();
+    }
+
+    void awaitInput() {
+        ASSERT_TRUE(stepUntil([this] { return m_map->m_bTouch; }, 6));
+    }
+
+    WmapScene* m_map = nullptr;
+};
+
+TEST_F(WmapTest, OnlyOpenRoundsStartABattle) {
+    win(0, 0, 1);
+    awaitInput();
+    ASSERT_TRUE(m_map->m_bZoom);
+    const auto& stars = m_map->m_aRoundStar[0];
+    EXPECT_TRUE(stars[0]->color() == kWhite && stars[1]->color() == kWhite && stars[2]->color() == kBlack);
+
+    tap(m_map->m_aRoundBtn[2]);
+    EXPECT_EQ(timesPlayed(sfx::kButton), 0);
+    drag(m_map->m_aRoundBtn[1], {960, 900});
+    EXPECT_FALSE(m_map->isLeaving());
+
+    tap(m_map->m_pAutoPlayBtn);
+    tap(m_map->m_aRoundBtn[1]);
+    EXPECT_EQ(m_map->m_nNextScene, SceneCode::Battle);
+    EXPECT_EQ(g_GData->m_nRound, 1);
+    EXPECT_TRUE(g_GData->m_bAutoRetryReq);
+    enter<WmapScene>();
+    EXPECT_FALSE(g_GData->m_bAutoRetryReq);
+}
+
+TEST_F(WmapTest, BackZoomsOutThenLeavesAndDropsAHeldButton) {
+    m_map = enter<WmapScene>();
+    tap(m_map->m_aAreaBtn[0][0]);
+    back();
+    awaitInput();
+    ASSERT_TRUE(m_map->m_bZoom);
+    press(m_map->m_aRoundBtn[0]);
+    back();
+    awaitInput();
+    lift(m_map->m_aRoundBtn[0]);
+    EXPECT_FALSE(m_map->m_bZoom || m_map->isLeaving());
+    EXPECT_EQ(m_map->m_aMap[0]->screenBox(), Rect(0, 0, 1920, 1080));
+    tap(m_map->m_pBackBtn);
+    EXPECT_EQ(m_map->m_nNextScene, SceneCode::Ranch);
+}
+
+TEST_F(WmapTest, ARevealIsRepeatedUntilItHasEnded) {
+    win(0, kLastRound);
+    stepSeconds(3);
+    EXPECT_TRUE(findLabel("New area discovered"));
+    restart();
+    step(299);
+    EXPECT_FALSE(m_map->m_bTouch);
+    EXPECT_EQ(flushed(saveKey(SaveKey::LastArea, {0})), 0);
+    step();
+    EXPECT_TRUE(m_map->m_bTouch && !m_map->m_bZoom);
+    restart();
+    EXPECT_TRUE(m_map->m_bTouch);
+    EXPECT_TRUE(findLabel("2. Forest"));
+    EXPECT_FALSE(m_map->m_aAreaBtn[0][2]);
+}
+
+TEST_F(WmapTest, TheLastAreaOpensHardAndThenMaster) {
+    m_map = enter<WmapScene>();
+    tap({1900, m_map->m_aModeBtn[MapMode::Hard]->y()});
+    EXPECT_TRUE(showsText("after clearing the normal mode"));
+
+    for (const int mode : {MapMode::Normal, MapMode::Hard}) {
+        // The last area's own reveal is still due, and must be saved for its own mode.
+        g_GData->m_aAreaOpen[mode][kLastArea] = true;
+        g_GData->saveAllData();
+        win(kLastArea, kLastRound);
+        stepSeconds(3);
+        restart();
+        EXPECT_EQ(g_GData->m_nMode, mode);
+        stepSeconds(5.1);
+        EXPECT_TRUE(m_map->m_bTouch && m_map->m_aMap[mode + 1]->isVisible() && !m_map->m_aMap[mode]->isVisible());
+        EXPECT_EQ(flushed(SaveKey::ModeOpen), mode + 1);
+        EXPECT_EQ(flushed(SaveKey::Mode), mode + 1);
+        EXPECT_EQ(flushed(saveKey(SaveKey::LastArea, {mode})), kLastArea);
+    }
+    tap({1900, m_map->m_aModeBtn[MapMode::Normal]->y()});
+    EXPECT_EQ(flushed(SaveKey::Mode), MapMode::Normal);
+}
+
+TEST_F(WmapTest, AStarRewardPaysOnceOnTopOfTheEggsLaidMeanwhile) {
+    const auto level = LvDBClass::getLv(1);
+    g_GData->m_nEggCount = 0;
+    g_GData->saveLastEggTime();
+    host().shiftClock(level->m_nEggTime * 1000);
+    for (int round = 0; round < 3; ++round)
+        win(0, round);
+    awaitInput();
+
+    for (const int box : {0, 0, 1, 2})
+        tap(m_map->m_aStarBox[box]);
+    EXPECT_EQ(timesPlayed(sfx::kPick), 1);
+    EXPECT_EQ(flushed(SaveKey::EggCount), level->m_nMaxEgg + 5);
+    restart();
+    tap(m_map->m_aAreaBtn[0][0]);
+    awaitInput();
+    tap(m_map->m_aStarBox[0]);
+    EXPECT_TRUE(m_map->m_aStarBoxCheck[0]->isShown());
+    EXPECT_EQ(g_GData->m_nEggCount, level->m_nMaxEgg + 5);
+}
+
+} // namespace
