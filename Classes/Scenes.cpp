@@ -1,5 +1,6 @@
 // The one place that knows all five scenes.
 
+#include "ranch/FarmScene.h"
 #include "title/IntroScene.h"
 #include "title/TitleScene.h"
 #include "title/WmapScene.h"
@@ -7,7 +8,7 @@
 engine::Ref<engine::Scene> createSceneFor(SceneCode code) {
     switch (code) {
     case SceneCode::Ranch:
-        break;
+        return FarmScene::createScene();
 
     case SceneCode::Battle:
         break;

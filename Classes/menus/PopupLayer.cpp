@@ -40,23 +40,8 @@ void addCaption(Sprite& button, int textSlot, float size, Color color) {
 }
 
 void addFlyingReward(Sprite& box, int kind) {
-    constexpr std::array<float, kItemKindCount> kWingRise{0, 15, -10};
-    auto picture = kind == ItemKind::Eggs
-                       ? eggPicture(g_GData->m_nEggGrade)
-                       : sprite(kind == ItemKind::Gold ? "farmui/event_gold.png" : "farmui/event_cash.png");
-    Sprite* reward = box.add(std::move(picture), {.at = box.middle(), .anchor = kBottom});
+    Sprite* reward = box.add(wingedItem(kind, g_GData->m_nEggGrade), {.at = box.middle(), .anchor = kBottom});
     reward->run(forever(sequence(sineInOut(moveBy(1, {0, 30})), sineInOut(moveBy(1, {0, -30})))));
-
-    const float y = reward->height() / 2 + kWingRise[kind];
-    const auto flap = [](float degrees) {
-        return forever(sequence(rotateBy(0.3f, degrees), rotateBy(0.3f, -degrees)));
-    };
-    reward->add(sprite("farmui/event_wing.png"), {.at = {0, y}, .anchor = {0.7f, 0.4f}, .rotation = 20})
-        ->run(flap(-60));
-    reward
-        ->add(mirrored(sprite("farmui/event_wing.png")),
-              {.at = {reward->width(), y}, .anchor = {0.3f, 0.4f}, .rotation = -20})
-        ->run(flap(60));
 }
 
 } // namespace

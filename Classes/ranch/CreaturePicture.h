@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codes.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -7,6 +8,8 @@
 /// position and wobbles; in team form it sits still, shrunk into a slot frame.
 class CreaturePicture : public engine::Sprite {
 public:
+    enum ChildTag : int { RankTag, TypeTag, NameTag, GlowTag };
+
     explicit CreaturePicture(int id);
 
     void takeRanchForm();
@@ -31,6 +34,11 @@ private:
     engine::Label* m_pRank = nullptr;
     engine::Label* m_pName = nullptr;
 };
+
+/// The rank as it is shown, from 1 to 72.
+constexpr int rankOfId(int id) {
+    return creatureRank(creatureKind(id), creatureGrade(id));
+}
 
 /// The colour of a rank's text, which tells a transcendent creature or egg from an ordinary one.
 constexpr engine::Color rankColor(bool transcendent) {

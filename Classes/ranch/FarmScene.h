@@ -17,6 +17,7 @@ class BookLayer;
 class EggLabLayer;
 class GymLayer;
 class LvUpLayer;
+class MenuFrame;
 class NewPopupLayer;
 class OptLayer;
 class PopupLayer;
@@ -85,12 +86,12 @@ public:
 
     void openFacebookPopup();
     void selectFaceBookBtn(int button);
-    void closeFacebookPopup();
+    void closeFacebookPopup() { finishPopup(); }
     void openReviewPopup();
     void selectReviewBtn(int button);
-    void closeReviewPopup();
+    void closeReviewPopup() { finishPopup(); }
     void openExitPopup();
-    void closeExitPopup();
+    void closeExitPopup() { finishPopup(); }
     void exitGame();
     void checkUpdate();
     void openUpdatePopup();
@@ -117,6 +118,8 @@ public:
     void checkTutoGym();
     void checkTutoRuby();
     void checkTutoTrans(int kind);
+    /// Passes a `TutoSource` on, if a step is running.
+    void reportToTutorial(int source);
 
     void shareScreenShot(float dt = 0);
     void afterCaptured(bool ok, const std::string& path);
@@ -148,9 +151,11 @@ public:
 
 private:
     enum class AdsResult { Watched, Unavailable, Skipped };
-    using EndCallback = void (FarmScene::*)();
+    using Step = void (FarmScene::*)();
 
     static constexpr int kNewPopupSlots = 40;
+    /// Where the closed book waits to slide in.
+    static constexpr engine::Vec2 kParkedBook{800, 0};
 
     void initData();
     void initImg();
@@ -159,6 +164,8 @@ private:
     void addButtons();
     void mainRoop(float dt) override;
     void doNotification(std::string_view text);
+    /// True when the eggs laid in the meantime have filled the capacity.
+    bool catchUpEggs();
     void onExit() override;
     void release() override;
 
@@ -175,7 +182,10 @@ private:
     /// The team slot under the finger, or `DropTarget::Ranch`.
     int slotUnder(const engine::Touch& touch) const;
     bool isDragging() const { return m_bTouchMonster || m_bTouchMonsterBT; }
+    void endDrag(int target);
+    void enterHouse(Step open);
     void tapHatchButton();
+    void tapAutoCompose();
     void tapGymHouse();
     void tapGate();
     void tapRubyButton();
@@ -186,10 +196,12 @@ private:
     void occupy();
     void vacate();
     void showWaitingPopup();
-    void openMenu(TouchFrame* menu, engine::Action motion, EndCallback end);
-    void closeMenu(TouchFrame* menu, engine::Action motion, EndCallback end);
-    void hideMenu(TouchFrame* menu);
-    void finishClosing(TouchFrame* menu);
+    void openMenu(MenuFrame* menu, engine::Action motion, Step end);
+    /// The same for a menu that spends or pays money, which the currency bars stay above.
+    void openPanel(MenuFrame* menu, engine::Action motion, Step end);
+    void closeMenu(MenuFrame* menu, engine::Action motion, Step end);
+    void hideMenu(MenuFrame* menu);
+    void finishClosing(MenuFrame* menu);
     void openEggLabEnd();
     void closeEggLabEnd();
     void openRubyEnd();
@@ -209,6 +221,7 @@ private:
     void openLvUpEnd();
     void closeLvUpEnd();
 
+    bool hasEventItem() const { return m_bEvent && m_pUi->m_pEvent; }
     void roopEvent(float dt);
     void roopBuff(float dt);
     void roopAds(float dt);
@@ -219,7 +232,11 @@ private:
     void getFacebookItem();
     void getUpdateItem();
     void finishPopup();
+
     void startTutorialStep(int step);
+    /// A step of the gym, ruby or transcendence chapter is running.
+    bool isLateChapterRunning() const;
+    void releaseTutorial();
 
     bool m_bTouchMonster = false;   ///< A ranch creature is being dragged.
     bool m_bTouchMonsterBT = false; ///< A team creature is.

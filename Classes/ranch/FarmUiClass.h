@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 
 #include <array>
+#include <string>
 
 class FarmScene;
 
@@ -105,7 +106,7 @@ public:
     bool m_bAutoCOn = false; ///< Automatic merging is switched on.
 
 private:
-    static constexpr int kCurrencyCount = 3;
+    enum Bar : int { GoldBar, GemBar, RubyBar, BarCount };
     static constexpr int kLvInfoRows = 3;
 
     void buildHatchButton();
@@ -114,15 +115,21 @@ private:
     void buildDrinkIcons();
     void buildCurrencyBars();
     void buildTeamSlots();
+    void buildTeamHeading();
     void buildHouses();
     void buildMenuButtons();
     void buildAutoCompose();
+    engine::Sprite* addButton(const char* picture, engine::Vec2 at);
     engine::Sprite* addMark(const engine::Sprite* on, float below);
     void buildLvInfoRows();
 
     void setBarsZ(int barZ, int textZ);
+    static std::string eggRankText();
     bool hasRoomForEggs() const;
     void runSpawnTimer(float seconds, float fromPercent);
+    void showSlotFilled(int slot, bool filled);
+    void joinDrinkRow(engine::Sprite& icon);
+    void leaveDrinkRow(engine::Sprite& icon);
 
     FarmScene* m_pLayer = nullptr;
     engine::Sprite* m_pHatchEgg = nullptr;
@@ -141,9 +148,9 @@ private:
     std::array<engine::Label*, kLvInfoRows> m_aLvInfoName{};
     std::array<engine::Label*, kLvInfoRows> m_aLvInfoValue{};
 
-    std::array<engine::Sprite*, kCurrencyCount> m_aTopBar{};
-    std::array<engine::Sprite*, kCurrencyCount> m_aTopIcon{};
-    std::array<engine::Label*, kCurrencyCount> m_aTopValue{};
+    std::array<engine::Sprite*, BarCount> m_aTopBar{};
+    std::array<engine::Sprite*, BarCount> m_aTopIcon{};
+    std::array<engine::Label*, BarCount> m_aTopValue{};
 
     engine::Label* m_pTeamLabel = nullptr;
     std::array<engine::Label*, kSlotCount> m_aSlotDrop{};

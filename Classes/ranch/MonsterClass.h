@@ -17,8 +17,7 @@ struct _MonsterData {
     _MonsterData* m_pNext = nullptr;
     _MonsterData* m_pPrev = nullptr;
 
-    /// As it is shown, from 1 to 72.
-    int rank() const { return creatureRank(m_pDB->m_nKind, m_pDB->m_nGrade); }
+    int rank() const { return rankOfId(m_pDB->m_nID); }
 };
 
 /// Where a held creature is dropped, if not into a team slot from 0 to 4.
@@ -132,17 +131,19 @@ private:
     static constexpr float kMeadowBottom = 150;
     static constexpr float kMeadowTop = 800;
     static engine::Vec2 randomSpot(engine::Size size);
+    /// Along the axes, in whole units.
+    static int blockDistance(engine::Vec2 a, engine::Vec2 b);
 
+    CreaturePicture* addPicture(int id);
     _MonsterData* createMonster(int id);
     void destroyMonster(_MonsterData* node);
     void joinRanch(_MonsterData* node);
     void showInSlot(int slot);
     void saveUnlessDeferred();
-    void reportToTutorial(int source);
 
-    void appear(CreaturePicture& picture, engine::Vec2 at);
+    /// A new creature joins the ranch, with a puff and its name shown.
     _MonsterData* spawn(int id, engine::Vec2 at);
-    void dimIfUnlikeHeld(CreaturePicture& picture, int id) const;
+    void appear(CreaturePicture& picture, int id, engine::Vec2 at);
     void payRewards(const _MonsterData& node, Origin origin);
     void gainExperience(const _MonsterData& node, Origin origin);
     void recordFind(int id);
@@ -150,8 +151,12 @@ private:
     void hold(_MonsterData* node);
     void liftFromRanch();
     void liftFromSlot(int slot, engine::Vec2 centre);
+    void lift();
+    /// True when the held creature merged.
     bool dropOnRanch();
     void dropIntoSlot(int slot);
+    void leaveTeam();
+    void moveWithinTeam(int slot);
     void letGo();
     /// The lowest rank below the top of which the ranch has two.
     std::optional<int> lowestPairedRank() const;

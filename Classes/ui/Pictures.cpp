@@ -1,5 +1,6 @@
 #include "ui/Pictures.h"
 
+#include "core/Codes.h"
 #include "engine/Services.h"
 
 #include <algorithm>
@@ -33,6 +34,23 @@ Ref<Sprite> eggPicture(int eggGrade) {
     if (eggGlows(eggGrade))
         addGlow(*egg);
     return egg;
+}
+
+Ref<Sprite> wingedItem(int kind, int eggGrade) {
+    constexpr std::array<float, kItemKindCount> kWingRise{0, 15, -10};
+    const char* const wing = "farmui/event_wing.png";
+    const auto flap = [](float degrees) {
+        return forever(sequence(rotateBy(0.3f, degrees), rotateBy(0.3f, -degrees)));
+    };
+
+    auto item = kind == ItemKind::Eggs
+                    ? eggPicture(eggGrade)
+                    : sprite(kind == ItemKind::Gold ? "farmui/event_gold.png" : "farmui/event_cash.png");
+    const float y = item->height() / 2 + kWingRise[kind];
+    item->add(sprite(wing), {.at = {0, y}, .anchor = {0.7f, 0.4f}, .rotation = 20})->run(flap(-60));
+    item->add(mirrored(sprite(wing)), {.at = {item->width(), y}, .anchor = {0.3f, 0.4f}, .rotation = -20})
+        ->run(flap(60));
+    return item;
 }
 
 Sprite* addGlow(Sprite& picture) {

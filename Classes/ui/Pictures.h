@@ -15,5 +15,8 @@ bool eggGlows(int eggGrade);
 /// The egg of a grade, with its glow if it has one.
 engine::Ref<engine::Sprite> eggPicture(int eggGrade);
 
+/// The flapping reward of a random event: gold, gems or the egg of a grade, by its `ItemKind`.
+engine::Ref<engine::Sprite> wingedItem(int kind, int eggGrade);
+
 /// Covers the picture with a pulsing copy of itself in added light, mirrored as it is now.
 engine::Sprite* addGlow(engine::Sprite& picture);
