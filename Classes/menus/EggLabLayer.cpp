@@ -22,7 +22,7 @@ constexpr Color kBannerBlue{64, 206, 255};
 enum : int { kZMachine = 1, kZEgg, kZRank, kZEffects, kZTitle, kZButtons, kZPrice };
 
 bool isFullyUpgraded() {
-    return g_GData->m_nEggGrade > kTopEggGrade;
+    return g_GData->m_nEggGrade >= kTopEggGrade;
 }
 
 bool canUpgrade() {
@@ -32,7 +32,7 @@ bool canUpgrade() {
 } // namespace
 
 int EggLabLayer::getUpPrice() {
-    const int grade = std::clamp(g_GData->m_nEggGrade, 0, kTopEggGrade + 1);
+    const int grade = std::clamp(g_GData->m_nEggGrade, 0, kTopEggGrade);
     const int tier = grade / 3;
     // The rounding to single precision is part of the price.
     const float base = static_cast<float>(grade * 1000 * (tier + 1) * (tier + 1)) + 1000.0f;
