@@ -125,7 +125,7 @@ TEST_F(RenderTest, ARadialBarUncoversClockwiseFromTwelve) {
 
 TEST_F(RenderTest, AnOutlineStaysBlackAndEnclosesTheLetters) {
     backdrop(kBlue);
-    const Label* text = m_scene->add(label("Egg 8 알을 뽑아요", g_aFontPath[1], 80, {.color = kRed, .outline = 6}),
+    const Label* text = m_scene->add(label("Bee 8 알을 뽑아요", g_aFontPath[1], 80, {.color = kRed, .outline = 6}),
                                      {.at = Vec2{500, 300}});
     render();
 

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "drive/DriveSession.h"
 #include "support/GameTest.h"
+#include "support/InputLog.h"
 #include "support/Process.h"
 
 #include <gmock/gmock.h>
@@ -19,34 +20,12 @@ namespace {
 
 constexpr const char* kOk = R"({"ok":true})";
 
-/// Notes all input and messages.
-class Listener : public Layer {
-public:
-    Listener() { setTouchMode(TouchMode::AllAtOnce); }
-
-    void onTouchesBegan(Touches touches) override { note("began", touches[0]); }
-    void onTouchesMoved(Touches touches) override { note("moved", touches[0]); }
-    void onTouchesEnded(Touches touches) override { note("ended", touches[0]); }
-    void onTouchesCancelled(Touches touches) override { note("cancelled", touches[0]); }
-    void onKeyReleased(Key) override { m_heard.push_back("back"); }
-
-    std::vector<std::string> m_heard;
-
-private:
-    void note(const char* what, Touch touch) {
-        m_heard.push_back(format("%s %d %g %g", what, touch.id, touch.at.x, touch.at.y));
-    }
-
-    MessageCentre::Subscription m_messages =
-        messages().observe(msg::kNotification, [this](std::string_view text) { m_heard.emplace_back(text); });
-};
-
 class DriveTest : public GameTest {
 protected:
     DriveTest() {
         boot();
         clearEvents();
-        m_listener = director().runningScene()->add(std::make_shared<Listener>());
+        m_log = director().runningScene()->add(std::make_shared<InputLog>());
     }
 
     std::string ask(const std::string& command) { return DriveSession(host()).answer(command); }
@@ -55,20 +34,20 @@ protected:
             EXPECT_EQ(ask(command), kOk) << command;
     }
 
-    Listener* m_listener = nullptr;
+    InputLog* m_log = nullptr;
 };
 
 TEST_F(DriveTest, DeliversInput) {
     tell(
         {"down 10 20.5", "down 1 2 7", " move\t-30 40 \r", "cancel 7", "up 50 60", "back", "background", "foreground"});
-    EXPECT_THAT(m_listener->m_heard, ElementsAre("began 0 10 20.5", "began 7 1 2", "moved 0 -30 40", "cancelled 7 1 2",
-                                                 "ended 0 50 60", "back", "pause", "resume"));
+    EXPECT_THAT(m_log->m_heard, ElementsAre("began 0 10 20.5", "began 7 1 2", "moved 0 -30 40", "cancelled 7 1 2",
+                                            "ended 0 50 60", "back", "pause", "resume"));
 }
 
 TEST_F(DriveTest, TheClockAdvancesWithFramesAndByShifts) {
     const std::int64_t start = unixSeconds();
     int frames = 0;
-    m_listener->everyFrame([&frames](float) { ++frames; });
+    m_log->everyFrame([&frames](float) { ++frames; });
     tell({"step 59", "step 0", "step 61", "clock -100", "background", "step 60"});
     EXPECT_EQ(frames, 120);
     EXPECT_EQ(unixSeconds() - start, 3 - 100);
@@ -81,16 +60,16 @@ TEST_F(DriveTest, AMalformedCommandIsAnErrorAndDoesNothing) {
                                 "clock 9223372036854775807", "nodes all", "shot", "shot /dev/null/a.png"})
         EXPECT_THAT(ask(command), StartsWith(R"({"error":")")) << command;
     EXPECT_EQ(ask("\"\\\x01\xff알"), R"({"error":"unknown command: \"\\\u0001\ufffd알"})");
-    EXPECT_THAT(m_listener->m_heard, IsEmpty());
+    EXPECT_THAT(m_log->m_heard, IsEmpty());
     EXPECT_EQ(unixSeconds(), start);
 }
 
 TEST_F(DriveTest, ListsVisibleNodesInDrawOrder) {
     g_GData->m_nSceneType = SceneType::Ranch;
-    Node* panel = m_listener->add(rectangle({100, 50}, {1, 2, 3}), {.at = Vec2{200, 100}, .scale = 2, .opacity = 9});
+    Node* panel = m_log->add(rectangle({100, 50}, {1, 2, 3}), {.at = Vec2{200, 100}, .scale = 2, .opacity = 9});
     panel->add(label("a\n알", g_aFontPath[1], 10, {.box = {40, 30}}), {.at = panel->middle(), .z = -1});
     panel->add(sprite("absent.png"));
-    m_listener->add(rectangle({1, 1}, kWhite), {.visible = false})->add(rectangle({1, 1}, kWhite));
+    m_log->add(rectangle({1, 1}, kWhite), {.visible = false})->add(rectangle({1, 1}, kWhite));
 
     EXPECT_EQ(ask("nodes"),
               R"({"scene":2,"fading":false,"nodes":[)"
@@ -116,11 +95,11 @@ TEST_F(DriveTest, AVideoEndsInTheNextFrameAsItWasToldTo) {
         PlatformBridge::Unity_Ads_Show();
         tell({"back", "step 2"});
     }
-    EXPECT_THAT(m_listener->m_heard, ElementsAre("back", "adsok", "back", "adsskip", "back", "adsnone"));
+    EXPECT_THAT(m_log->m_heard, ElementsAre("back", "adsok", "back", "adsskip", "back", "adsnone"));
 }
 
 TEST_F(DriveTest, StopsReadingWhenTheGameQuits) {
-    m_listener->after(1, [] { director().end(); });
+    m_log->after(1, [] { director().end(); });
     std::istringstream input("step 1\nstep 100\nnodes\n");
     std::ostringstream output;
     DriveSession(host()).run(input, output);
