@@ -53,7 +53,7 @@ void EggLabLayer::buildUpgradeButton() {
     const Vec2 at = m_pWin->position() + Vec2{0, -245};
     m_pUpBtn = add(sprite("egglab/up_btn.png"), {.at = at, .z = kZButtons});
     m_pPriceIcon = add(itemIcon(ItemKind::Gold), {.at = at, .anchor = kLeft, .z = kZPrice});
-    m_pPriceLabel = add(latinLabel("", 50, {.outline = 5, .maxWidth = m_pUpBtn->width() - 110}),
+    m_pPriceLabel = add(latinLabel("", 50, {.outline = 5, .maxWidth = m_pUpBtn->width() - 120}),
                         {.at = at, .anchor = kLeft, .z = kZPrice});
     addButton(m_pUpBtn, [this] { eggUpgrade(); }, {.usable = [this] { return m_pUpBtn->tag() == ButtonTag::Usable; }});
     setUpBtn();

@@ -54,7 +54,7 @@ void QuestInLayer::initImg() {
 void QuestInLayer::addRow(int quest) {
     Sprite* box = m_pBoxBatch->addSprite({.tag = quest});
     box->setPosition({box->width() / 2, height() - kRowHeight / 2 - quest * kRowHeight});
-    const float textRoom = box->width() - 30;
+    const float textRoom = box->width() - 70;
     m_aNameLabel[quest] =
         add(textLabel("", 30, {.outline = 3, .maxWidth = textRoom}), {.at = {box->x(), box->y() + 25}, .z = 1});
     m_aProgressLabel[quest] = add(textLabel("", 26, {.color = kYellow, .outline = 2, .maxWidth = textRoom}),
@@ -64,7 +64,7 @@ void QuestInLayer::addRow(int quest) {
     follow(*rewardBox, *box, 5);
     m_pRIconBatch->addSprite({.at = {rewardBox->x(), box->y() + 15}, .tag = quest})->setTextureRect({0, 0, 56, 62});
     m_aRewardLabel[quest] =
-        add(textLabel("", 20, {.color = kYellow, .outline = 3, .maxWidth = rewardBox->width() - 16}),
+        add(textLabel("", 20, {.color = kYellow, .outline = 3, .maxWidth = rewardBox->width() - 26}),
             {.at = {rewardBox->x(), box->y() - 30}, .z = 1});
 
     Sprite* button = m_pBtnBatch->addSprite({.tag = quest});

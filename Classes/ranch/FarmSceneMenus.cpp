@@ -103,9 +103,10 @@ void FarmScene::claseRubyEnd() {
 }
 
 void FarmScene::openShop() {
+    openPanel(m_pShop, popIn(), &FarmScene::openShopEnd);
+    // Only now, because a hidden shop leaves its cards alone.
     for (int card = 0; card < kDrinkCount; ++card)
         m_pShop->setBuyBtn(card, GameClock::now());
-    openPanel(m_pShop, popIn(), &FarmScene::openShopEnd);
 }
 
 void FarmScene::openShopEnd() {

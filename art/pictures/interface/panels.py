@@ -66,18 +66,17 @@ def area_name():
 
 @picture("book/bookwin.png", 800, 780)
 def book_window():
-    """The list scrolls between y 140 and 740."""
+    """The list scrolls between y 140 and 740. The title stands on the bare cover, because a line's page has none."""
     cover = Material("#3f9f7c", "#2b7764", "#6cc79c")
     rings = "".join(paint(ellipse(50, y, 7), OUTLINE) + tube(f"M50 {y}C36 {y - 14} 8 {y - 12} 10 {y + 4}", BRASS, 8)
                     for y in range(180, 720, 86))
-    return (solid(box(14, 44, 782, 730, 38), cover, stitches(box(25, 56, 760, 704, 28), cover.light, 2.5))
-            + flat(box(40, 110, 732, 644, 18), CREAM.shade, 4)
-            + line("M60 747H752Q765 747 765 732V130", OUTLINE, 1.5, 0.5)
-            + part(box(34, 100, 724, 641, 16), CREAM, spots(30, 150, 740, 600, PARCHMENT.shade, 0.22),
-                   paint(box(30, 96, 740, 44), PARCHMENT.shade, 0.55),
+    return (solid(box(14, 12, 782, 762, 38), cover, stitches(box(25, 24, 760, 736, 28), cover.light, 2.5))
+            + flat(box(40, 124, 732, 630, 18), CREAM.shade, 4)
+            + line("M60 747H752Q765 747 765 732V144", OUTLINE, 1.5, 0.5)
+            + part(box(34, 116, 724, 625, 16), CREAM, spots(30, 150, 740, 600, PARCHMENT.shade, 0.22),
                    gradient(box(34, 100, 60, 641), (0, WOOD.base, 0.4), (1, WOOD.base, 0), across=True), outline=4,
                    depth=3)
-            + corner_caps(14, 44, 782, 730, 38, 20) + rings + ribbon(400, 82, 380, RED, 98, tails_up=True))
+            + corner_caps(14, 12, 782, 762, 38, 20) + rings + sprig(120, 76, 0, 1.1))
 
 
 @picture("book/bookbox.png", 156, 156)
