@@ -2,6 +2,18 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep some memory in globals, which would count as leaked once they were unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+// SDL leaves D-Bus running on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 using namespace engine;
 
 namespace platform {
