@@ -46,6 +46,8 @@ public:
     void onKeyReleased(engine::Key key) override;
     /// Ends a running drag; the creature goes back to where it was picked up.
     void cancelMT();
+    /// The team slot under the finger, or `DropTarget::Ranch`.
+    int slotUnder(const engine::Touch& touch) const;
 
     // The menus, one at a time. A menu takes touches only while it stands still.
 
@@ -179,8 +181,6 @@ private:
     bool pressFloatingItem(const engine::Touch& touch);
     void pickUpCreature(const engine::Touch& touch);
     void releaseWidget(const engine::Touch& touch);
-    /// The team slot under the finger, or `DropTarget::Ranch`.
-    int slotUnder(const engine::Touch& touch) const;
     bool isDragging() const { return m_bTouchMonster || m_bTouchMonsterBT; }
     void endDrag(int target);
     void enterHouse(Step open);

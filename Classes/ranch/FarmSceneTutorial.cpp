@@ -32,9 +32,9 @@ void FarmScene::startTutorialStep(int step) {
         return;
     // The ranch ignores the finger from here on, so it could never drop the creature.
     cancelMT();
-    // TODO(wire): if (!m_pTuto) m_pTuto = add(TutoLayer::create(), {.z = RanchZ::Tutorial});
-    if (m_pTuto) // TODO(wire): unconditional
-        m_pTuto->startTuto(step);
+    if (!m_pTuto)
+        m_pTuto = add(TutoLayer::create(), {.z = RanchZ::Tutorial});
+    m_pTuto->startTuto(step);
 }
 
 void FarmScene::reportToTutorial(int source) {

@@ -1,6 +1,7 @@
 #include "title/WmapScene.h"
 
 #include "menus/PopupLayer.h"
+#include "tutorial/TutoLayer.h"
 #include "ui/Ui.h"
 
 #include <utility>
@@ -70,7 +71,8 @@ void WmapScene::initSound() {
 void WmapScene::checkTuto() {
     if (g_GData->m_nTutoStep == kTutorialFinished)
         return;
-    // TODO(wire): m_pTutoLayer = add(TutoLayer::create(), {.z = ZTutorial}); then startTuto with step 51.
+    m_pTutoLayer = add(TutoLayer::create(), {.z = ZTutorial});
+    m_pTutoLayer->startTuto(TutoStep::WorldMap);
 }
 
 bool WmapScene::buildAreaButtons() {
