@@ -1,5 +1,6 @@
 // The one place that knows all five scenes.
 
+#include "battle/BattleScene.h"
 #include "ranch/FarmScene.h"
 #include "title/IntroScene.h"
 #include "title/TitleScene.h"
@@ -9,17 +10,14 @@ engine::Ref<engine::Scene> createSceneFor(SceneCode code) {
     switch (code) {
     case SceneCode::Ranch:
         return FarmScene::createScene();
-
     case SceneCode::Battle:
-        break;
-
+        return BattleScene::createScene();
     case SceneCode::WorldMap:
         return WmapScene::createScene();
     case SceneCode::Intro:
         return IntroScene::createScene();
     case SceneCode::Title:
         return TitleScene::createScene();
-
     case SceneCode::None:
         break;
     }

@@ -40,6 +40,7 @@ public:
     _BattleMonster* living(int side, int slot) const;
     bool isWaveCleared() const;
     bool isLastWave() const { return m_pStage->m_nWave >= stage().m_nWaveCount - 1; }
+    bool isBossWave() const { return m_pStage->m_nWave == kBossWave; }
     bool isTeamBeaten() const { return m_nUserDieCount >= m_nUserCount; }
 
     BattleScene* m_pLayer = nullptr;

@@ -116,6 +116,7 @@ private:
     void countRubies();
     bool countUp(Line line, int target);
     int total(Gain gain, Gain bonus) const;
+    int stepFor(Gain gain) const;
     void pauseBefore(Gain next);
     void roopPause(ResultState next, engine::Label* bonus = nullptr);
     void playCountSound();

@@ -31,9 +31,6 @@ constexpr Grid<Pattern, kModeCount, kRoundCount> kPatterns{{
     }},
 }};
 
-/// Only master mode has a fourth wave, and that is its boss.
-constexpr int kBossWave = 3;
-
 int enemyKind(const _StageDB& stage, int wave) {
     const int area = stage.m_nArea;
     if (wave == kBossWave)

@@ -5,6 +5,9 @@
 #include <array>
 #include <memory>
 
+/// Only master mode has a fourth wave, and that is its boss.
+inline constexpr int kBossWave = 3;
+
 /// The enemies of one wave, by their slots on the battlefield.
 struct _WaveDB {
     static constexpr int kEmpty = -1;

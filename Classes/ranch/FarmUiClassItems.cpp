@@ -39,8 +39,7 @@ Action bounce(Spread spread, bool carrier, float fall) {
     const float lift = randomReal(1, 2);
     const float pace = randomReal(0.8f, 1);
     const float dx = carrier ? (spread.low + spread.high) / 2 : randomReal(spread.low, spread.high);
-    return sequence(jumpBy(0.6f * pace, {90 * dx, -fall}, 90 * lift), jumpBy(0.4f * pace, {60 * dx, 0}, 60 * lift),
-                    jumpBy(0.2f * pace, {30 * dx, 0}, 30 * lift));
+    return coinBounces(dx, lift, pace, fall);
 }
 
 constexpr int kDroppingsBaseGems = 20;

@@ -171,10 +171,5 @@ Sprite* FarmUiClass::addButton(const char* picture, Vec2 at) {
 }
 
 Sprite* FarmUiClass::addMark(const Sprite* on, float below) {
-    Sprite* mark = m_pLayer->add(sprite("farmui/emark.png"),
-                                 {.at = {on->x(), on->y() - below}, .anchor = kBottom, .z = RanchZ::ButtonBadge});
-    mark->run(forever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))));
-    mark->run(forever(sequence(rotateTo(0.05f, 20), rotateTo(0.06f, -15), rotateTo(0.07f, 10), rotateTo(0.08f, -5),
-                               rotateTo(0.09f, 0), wait(3))));
-    return mark;
+    return m_pLayer->add(attentionMark(), {.at = {on->x(), on->y() - below}, .z = RanchZ::ButtonBadge});
 }

@@ -18,10 +18,6 @@ constexpr int kZForeground = 5;
 constexpr int kZFirstCreature = 6;
 constexpr int kZFirstEgg = 18;
 
-constexpr float kGaugeStart = 5;
-constexpr float kGaugeGrowth = 152;
-constexpr float kGaugeHeight = 22;
-
 struct Cloud {
     float x;
     /// Quarters of the way from the lowest cloud to the top of the screen.
@@ -148,7 +144,7 @@ void TitleScene::buildEggs() {
 void TitleScene::buildGaugeAndLabels() {
     const float x = winW() / 2;
     m_pGaugeBack = add(sprite("title/gageback.png"), {.at = {x, 520}, .z = kZGauge, .scale = 2, .visible = false});
-    m_pGauge = m_pGaugeBack->add(sprite("title/gage.png", {0, 0, kGaugeStart, kGaugeHeight}), {.anchor = kBottomLeft});
+    m_pGauge = m_pGaugeBack->add(sprite("title/gage.png", gaugeBar(0, 1)), {.anchor = kBottomLeft});
     m_pLoadingLabel = add(latinLabel("Loading", 30, {.outline = 3}),
                           {.at = {x, m_pGaugeBack->y() - 45}, .z = kZGauge, .visible = false});
     m_pTouchLabel =
@@ -186,7 +182,7 @@ void TitleScene::roopResLoad() {
         setReady();
         return;
     }
-    m_pGauge->setTextureRect({0, 0, kGaugeStart + kGaugeGrowth * m_nLoadIndex / (last - 1), kGaugeHeight});
+    m_pGauge->setTextureRect(gaugeBar(static_cast<float>(m_nLoadIndex), static_cast<float>(last - 1)));
     ++m_nLoadIndex;
 }
 

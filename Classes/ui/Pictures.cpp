@@ -60,3 +60,12 @@ Sprite* addGlow(Sprite& picture) {
     glow->run(forever(sequence(fadeTo(1, 155), fadeTo(0.5f, 255))));
     return glow;
 }
+
+Ref<Sprite> attentionMark() {
+    auto mark = sprite("farmui/emark.png");
+    mark->setAnchor(kBottom);
+    mark->run(forever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))));
+    mark->run(forever(sequence(rotateTo(0.05f, 20), rotateTo(0.06f, -15), rotateTo(0.07f, 10), rotateTo(0.08f, -5),
+                               rotateTo(0.09f, 0), wait(3))));
+    return mark;
+}

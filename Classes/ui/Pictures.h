@@ -20,3 +20,6 @@ engine::Ref<engine::Sprite> wingedItem(int kind, int eggGrade);
 
 /// Covers the picture with a pulsing copy of itself in added light, mirrored as it is now.
 engine::Sprite* addGlow(engine::Sprite& picture);
+
+/// The restless "!" over a button behind which a reward waits. Anchored at its foot.
+engine::Ref<engine::Sprite> attentionMark();

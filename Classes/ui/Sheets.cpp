@@ -1,5 +1,7 @@
 #include "ui/Sheets.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 Ref<Sprite> typeIcon(int type) {
@@ -27,4 +29,8 @@ Ref<Sprite> loopingSheet(const std::string& path, int columns, int rows, float s
     auto result = sprite(path, frames.front());
     result->run(forever(animate(secondsPerFrame, frames)));
     return result;
+}
+
+Rect gaugeBar(float value, float full) {
+    return {0, 0, std::clamp(value * 152 / full, 0.0f, 152.0f) + 5, 22};
 }

@@ -18,3 +18,6 @@ void showCell(engine::Sprite& strip, int index);
 std::vector<engine::Rect> sheetFrames(const std::string& path, int columns, int rows, int count);
 /// A sprite that plays all frames of such a picture for ever.
 engine::Ref<engine::Sprite> loopingSheet(const std::string& path, int columns, int rows, float secondsPerFrame);
+
+/// The part of a gauge bar's picture that shows `value` out of `full`. An empty bar keeps its rounded end.
+engine::Rect gaugeBar(float value, float full);
