@@ -102,6 +102,9 @@ inline constexpr int kTopRanchLevel = 70;
 inline constexpr int kTopEggGrade = 59;
 /// The stored step of a finished main tutorial.
 inline constexpr int kTutorialFinished = 64;
+/// The only steps that a save may hold, in rising order.
+inline constexpr std::array kTutorialResumeSteps{
+    0, 3, 6, 8, 13, 19, 22, 25, 32, 33, 38, 43, 45, 47, 49, 63, kTutorialFinished};
 
 namespace Drink {
 enum : int {

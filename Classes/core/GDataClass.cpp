@@ -32,9 +32,6 @@ constexpr Range kMode{MapMode::Normal, MapMode::Master};
 constexpr Range kRanchLevel{1, 100};
 constexpr Range kGymLevel{0, 99'999};
 
-constexpr std::array kTutorialResumeSteps{
-    0, 3, 6, 8, 13, 19, 22, 25, 32, 33, 38, 43, 45, 47, 49, 63, kTutorialFinished};
-
 constexpr std::array kOptionKeys{SaveKey::Music, SaveKey::Effects, SaveKey::Vibration};
 
 std::string keyText(SaveKey code, Indices indices = {}) {

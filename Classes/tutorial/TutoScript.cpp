@@ -167,8 +167,7 @@ using enum TutoSave::What;
 using Hud = FarmUiClass;
 using Ranch = FarmScene;
 
-// The pages of the text steps are in TutoTexts.cpp. A step that is saved to resume at must also be
-// listed in GDataClass.cpp, which accepts no other from a save.
+// The pages of the text steps are in TutoTexts.cpp.
 constexpr std::array kSteps{
     // Hatching and merging.
     text(0).delayed(1),
@@ -273,6 +272,12 @@ constexpr std::array kSteps{
     // The first transcendent creature.
     text(82).saves(TranscendenceDone).then(Stop),
 };
+
+constexpr bool resumesAsSaved(const Row& row) {
+    return row.save.what != TutoSave::What::Progress ||
+           std::ranges::binary_search(kTutorialResumeSteps, row.save.resumeAt);
+}
+static_assert(std::ranges::all_of(kSteps, resumesAsSaved), "loading would set this progress back");
 
 } // namespace
 

@@ -37,6 +37,8 @@ void HeadlessHost::endVideo() const {
         return cppVideoSkip();
     case VideoOutcome::None:
         return cppVideoNone();
+    case VideoOutcome::Unreachable:
+        return;
     }
 }
 
@@ -48,9 +50,10 @@ void HeadlessHost::touch(TouchPhase phase, Vec2 at, int id) {
 
 bool HeadlessHost::call(ActivityMethod method, const std::optional<std::string>& argument) {
     m_events.push_back({HostEvent::Kind::Activity, method.name, argument.value_or("")});
-    if (std::string_view(method.name) == PlatformBridge::kShowVideo.name)
-        m_videoAsked = true;
-    return true;
+    if (std::string_view(method.name) != PlatformBridge::kShowVideo.name)
+        return true;
+    m_videoAsked = m_video != VideoOutcome::Unreachable;
+    return m_videoAsked;
 }
 
 std::optional<int> HeadlessHost::callForInt(ActivityMethod method) {

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-enum class VideoOutcome { Watched, Skipped, None };
+/// With `Unreachable` the request itself fails, and the host never answers.
+enum class VideoOutcome { Watched, Skipped, None, Unreachable };
 
 struct HeadlessOptions {
     std::uint32_t seed = 1;

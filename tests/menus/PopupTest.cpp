@@ -80,7 +80,8 @@ TEST_F(PopupTest, TheEventItemFliesOnUntilItsVideoIsWatched) {
     m_ranch->m_bEvent = true;
     ui().setEvent(ItemKind::Gold);
     stepSeconds(20);
-    for (const auto outcome : {VideoOutcome::Skipped, VideoOutcome::None, VideoOutcome::Watched}) {
+    for (const auto outcome :
+         {VideoOutcome::Skipped, VideoOutcome::None, VideoOutcome::Unreachable, VideoOutcome::Watched}) {
         expectBalances({});
         host().setVideoOutcome(outcome);
         tap(ui().m_pEvent);
@@ -88,7 +89,7 @@ TEST_F(PopupTest, TheEventItemFliesOnUntilItsVideoIsWatched) {
         ASSERT_TRUE(findLabel("You earn 70,000 Golds."));
         tap(popup().m_pEventBtn);
         stepSeconds(1);
-        EXPECT_EQ(showsText("try again later"), outcome == VideoOutcome::None);
+        EXPECT_EQ(showsText("try again later"), outcome == VideoOutcome::None || outcome == VideoOutcome::Unreachable);
         EXPECT_TRUE(isRanchFree());
         ASSERT_EQ(ui().m_pEvent == nullptr, outcome == VideoOutcome::Watched);
         EXPECT_TRUE(!ui().m_pEvent || ui().m_pEvent->hasActions());

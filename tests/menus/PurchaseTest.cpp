@@ -135,13 +135,14 @@ TEST_F(ShopTest, OnlyAWatchedVideoGivesTheDrinkAndTheFifthEarnsTheBonus) {
     const ShopLayer& shop = *m_ranch->m_pShop;
     expectRefused(shop.m_aBuyBtn[Drink::BonusRank]);
 
-    for (const auto outcome : {VideoOutcome::Skipped, VideoOutcome::None, VideoOutcome::Watched}) {
+    for (const auto outcome :
+         {VideoOutcome::Skipped, VideoOutcome::None, VideoOutcome::Unreachable, VideoOutcome::Watched}) {
         host().setVideoOutcome(outcome);
         tap(shop.m_aBuyBtn[Drink::VideoRank]);
         tap(shop.m_pBackBtn);
         settle();
         EXPECT_TRUE(shop.m_bTouch) << "a pending video blocks the buttons";
-        EXPECT_EQ(showsText("try again later"), outcome == VideoOutcome::None);
+        EXPECT_EQ(showsText("try again later"), outcome == VideoOutcome::None || outcome == VideoOutcome::Unreachable);
         EXPECT_EQ(g_GData->m_aBuffOn[Drink::VideoRank], outcome == VideoOutcome::Watched);
         stepSeconds(2);
     }
