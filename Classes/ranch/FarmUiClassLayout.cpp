@@ -9,8 +9,8 @@ using namespace engine;
 
 void FarmUiClass::initImg() {
     buildHatchButton();
+    buildDrinkIcons(); // First, so that the level panel unfolds over a long row of them.
     buildLevelBoard();
-    buildDrinkIcons();
     buildCurrencyBars();
     buildTeamSlots();
     buildTeamHeading();
@@ -98,7 +98,7 @@ void FarmUiClass::buildCurrencyBars() {
                                        {.at = {x, winH() - 30}, .anchor = kTopLeft, .z = RanchZ::Board});
         const float y = m_aTopBar[bar]->y() - m_aTopBar[bar]->height() / 2;
         m_aTopIcon[bar] = m_pLayer->add(itemIcon(bar), {.at = {x + 70, y}, .z = RanchZ::BoardText, .scale = 0.8f});
-        m_aTopValue[bar] = m_pLayer->add(latinLabel("", 40, {.outline = 4, .maxWidth = 245}),
+        m_aTopValue[bar] = m_pLayer->add(latinLabel("", 40, {.outline = 4, .maxWidth = 230}),
                                          {.at = {x + 340, y}, .anchor = kRight, .z = RanchZ::BoardText});
     }
     setGold();
