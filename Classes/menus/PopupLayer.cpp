@@ -27,7 +27,7 @@ std::string rewardText(int kind, int amount) {
 
 /// A line of text, `rise` above the middle of the box.
 void addLine(Sprite& box, std::string_view text, float size, float rise) {
-    box.add(textLabel(text, size, {.outline = 3, .maxWidth = box.width() - 60}), {.at = box.middle() + Vec2{0, rise}});
+    box.add(textLabel(text, size, {.outline = 3, .maxWidth = box.width() - 90}), {.at = box.middle() + Vec2{0, rise}});
 }
 
 void addThanks(Sprite& box) {

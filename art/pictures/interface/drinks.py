@@ -9,6 +9,13 @@ CHOCOLATE = Material("#96593a", "#70402e", "#bd8358")
 BLUEBERRY = Material("#5a6fe0", "#4149b4", "#97aaff")
 
 
+def drink(index):
+    """Enters a drawing of 88 x 120 in the catalogue. The picture's foot stays empty for the text that crosses it."""
+    def enter(draw):
+        return picture(f"potion/potion_{index}.png", 88, 136)(lambda: group(draw(), at=(10, 2), scale=0.78))
+    return enter
+
+
 def vessel(shape, juice, level, gleam):
     """A glass filled up to `level`, with a streak of light along the path `gleam`."""
     return (part(shape, GLASS, outline=0)
@@ -21,7 +28,7 @@ def straw(path, material):
     return tube(path, material, 5, 2.5)
 
 
-@picture("potion/potion_0.png", 88, 120)
+@drink(0)
 def carrot_juice():
     carrot = (leaf(0, -16, -25, 0.45) + leaf(0, -16, 22, 0.5)
               + part("M-11-12Q0-24 11-12Q10 8 0 28Q-10 8-11-12Z", ORANGE,
@@ -31,7 +38,7 @@ def carrot_juice():
                 part(box(7, 26, 64, 8, 4), GLASS, depth=2), group(carrot, at=(62, 88), rotate=14))
 
 
-@picture("potion/potion_1.png", 88, 120)
+@drink(1)
 def chocolate_milk():
     bar = part(box(-12, -18, 24, 36, 3), CHOCOLATE, line("M0-18V6M-12-7H12", OUTLINE, 2),
                depth=2) + flat("M-14 6L14 1V19H-14Z", RED.base, 2.5)
@@ -42,7 +49,7 @@ def chocolate_milk():
                 part(box(22, 6, 38, 14, 5), RED, depth=3), group(bar, at=(67, 93), rotate=14))
 
 
-@picture("potion/potion_2.png", 88, 120)
+@drink(2)
 def blueberry_juice():
     berries = "".join(part(ellipse(x, y, 10), BLUEBERRY, depth=3) + line(f"M{x - 2} {y - 4}l5 3m0-4l-4 5", OUTLINE, 1.6)
                       for x, y in ((72, 89), (56, 104), (73, 105)))
@@ -52,7 +59,7 @@ def blueberry_juice():
                 part(box(27, 20, 30, 9, 4), GLASS, depth=2), leaf(66, 96, -45, 0.55), berries)
 
 
-@picture("potion/potion_3.png", 88, 120)
+@drink(3)
 def orange_juice():
     juice = Material("#ffc02e", "#f39a22", "#ffe486")
     pith = "".join("M64 34L{:.1f} {:.1f}".format(*polar(64, 34, 14, angle)) for angle in range(0, 360, 45))
@@ -62,7 +69,7 @@ def orange_juice():
                 vessel("M13 36H69C76 66 66 94 41 94C16 94 6 66 13 36Z", juice, 47, "M20 56Q20 72 27 80"))
 
 
-@picture("potion/potion_4.png", 88, 120)
+@drink(4)
 def strawberry_juice():
     berry = (part("M0 19C-12 13-18 0-15-8C-12-16 12-16 15-8C18 0 12 13 0 19Z", RED, depth=4)
              + line("M-8-2v1M0 1v1M8-2v1M-4 8v1M5 8v1", YELLOW.light, 2.2)
@@ -74,7 +81,7 @@ def strawberry_juice():
                 part(box(8, 44, 64, 9, 4), RED, depth=2), group(berry, at=(66, 95), rotate=14))
 
 
-@picture("potion/potion_5.png", 88, 120)
+@drink(5)
 def grape_juice():
     wine = Material("#8a45bd", "#65309a", "#bb82e6")
     grapes = "".join(part(ellipse(x, y, 7), PURPLE, depth=2.5, outline=2.2) + shine(x - 2, y - 2.5, 2, 1.2)

@@ -7,8 +7,7 @@ from ..kit.svg import box, clipped, ellipse, group, line, paint, polar, polygon,
 from . import signs
 from .buildings import awning
 from .widgets import (BRASS, COCOA, IRON, PAPER, PARCHMENT, TOFFEE, bold, corner_caps, flat, frame, glow, gradient,
-                      grain,
-                      leaf, part, plank, ribbon, spots, sprig, stitches, stud, tube, well)
+                      grain, leaf, part, plank, ribbon, spots, sprig, stitches, stud, tube, twinkle, well)
 
 
 def papered(width, height):
@@ -26,7 +25,7 @@ def dark_board(width, height, border):
 
 
 picture("newpopup/newpopupwin.png", 640, 480)(lambda: papered(640, 480))
-picture("popup/event_box.png", 560, 420)(lambda: papered(560, 420))
+picture("popup/event_box.png", 620, 480)(lambda: papered(620, 480))
 picture("battle/retry_box.png", 640, 270)(lambda: dark_board(640, 270, 16))
 picture("intro/textbox.png", 1600, 300)(lambda: dark_board(1600, 300, 15))
 picture("popup/textpop_box.png", 1100, 140)(lambda: dark_board(1100, 140, 15))
@@ -130,15 +129,18 @@ def shop_window():
 
 @picture("shop/card.png", 440, 300)
 def shop_card():
-    rays = "".join(polygon((220, 128), polar(220, 128, 300, a), polar(220, 128, 300, a + 12))
+    """The drink stands in the light on a counter, whose dark edge carries the text of its effect."""
+    rays = "".join(polygon((220, 112), polar(220, 112, 300, a), polar(220, 112, 300, a + 12))
                    for a in range(-6, 354, 24))
-    return solid(box(4, 4, 432, 292, 28), PARCHMENT, paint(rays, PARCHMENT.light), glow(220, 122, 100, WHITE, 0.9),
-                 paint(box(0, 0, 440, 68), TEAL.base), paint(box(0, 60, 440, 8), TEAL.shade),
-                 line("M0 68H440", OUTLINE, 3),
-                 line("M30 14H410", TEAL.light, 4), paint(box(0, 186, 440, 120), WOOD.light),
-                 paint(box(0, 145, 440, 42), COCOA.light),
-                 grain(0, 200, 440, 90, WOOD), paint(box(0, 284, 440, 20), WOOD.base),
-                 outline=5) + stud(28, 37) + stud(412, 37)
+    sparks = "".join(twinkle(x, y, size, WHITE) for x, y, size in ((150, 92, 13), (124, 118, 7), (288, 112, 12),
+                                                                   (312, 86, 7)))
+    wall = paint(rays, PARCHMENT.light) + glow(220, 108, 90, WHITE, 0.9) + sparks
+    sign = (paint(box(0, 0, 440, 62), TEAL.base) + paint(box(0, 56, 440, 6), TEAL.shade)
+            + line("M0 62H440", OUTLINE, 3) + line("M30 14H410", TEAL.light, 4))
+    counter = (paint(box(0, 134, 440, 170), WOOD.light) + grain(0, 200, 440, 90, WOOD)
+               + paint(box(0, 284, 440, 20), WOOD.base) + line("M0 134H440", WOOD.shade, 2.5)
+               + paint(ellipse(220, 144, 46, 6), WOOD.shade, 0.6) + flat(box(0, 150, 440, 35), COCOA.base, 2.5))
+    return solid(box(4, 4, 432, 292, 28), PARCHMENT, wall, sign, counter, outline=5) + stud(28, 36) + stud(412, 36)
 
 
 def gym_equipment():
@@ -176,7 +178,12 @@ def gym_window():
 
 @picture("gym/gym_inbox.png", 480, 300)
 def gym_card():
-    shape = box(5, 5, 470, 290, 28)
-    rows = "".join(paint(box(56, y - 15, 368, 30, 15), WHITE, 0.12) for y in (120, 184))
-    return (clipped(shape, paint(shape, "#124a9c", 0.62), paint(box(0, 0, 480, 68), "#143a78", 0.85), rows)
+    """A clear pane that shows the creatures training behind it, smoked only where the figures stand."""
+    navy = "#16264f"
+    shape, table = box(5, 5, 470, 290, 28), box(52, 40, 384, 164, 16)
+    gleam = paint("M-10 250L120 60H170L-10 320ZM400 310L490 180V210L422 310Z", WHITE, 0.2)
+    rows = "".join(paint(box(60, y - 15, 368, 30, 10), WHITE, 0.1) for y in (120, 184))
+    return (clipped(shape, paint(shape, "#8fd0ff", 0.3), gleam, paint(table, navy, 0.74), rows,
+                    paint(box(0, 0, 480, 68), "#27509c"), line("M30 15H450", "#4f7fd0", 4),
+                    line("M0 68H480", OUTLINE, 3))
             + line(shape, OUTLINE, 9) + line(shape, CREAM.base, 4))
