@@ -145,5 +145,5 @@ void LvUpLayer::askOwnerToClose() {
     if (g_GData->m_nSceneType == SceneType::Ranch)
         ranch().closeLvUp();
     else if (g_GData->m_nSceneType == SceneType::Battle)
-        static_cast<BattleResultLayer&>(*parent()).closeLvUp();
+        dynamic_cast<BattleResultLayer&>(*parent()).closeLvUp();
 }

@@ -1,6 +1,10 @@
 #include "MenuTest.h"
+#include "battle/BattleResultLayer.h"
+#include "battle/BattleScene.h"
+#include "core/TeamSave.h"
 #include "menus/LvUpLayer.h"
 #include "menus/MenuWidgets.h"
+#include "menus/NewPopupLayer.h"
 #include "menus/OptLayer.h"
 
 using namespace engine;
@@ -97,6 +101,22 @@ TEST_F(PopupTest, TheEventItemFliesOnUntilItsVideoIsWatched) {
     expectBalances({.gold = 70'000});
 }
 
+TEST_F(PopupTest, TheCrossDeclinesAnEventAndShowsTheNextWaitingFind) {
+    enterRanch();
+    m_ranch->m_bEvent = true;
+    ui().setEvent(ItemKind::Gems);
+    stepSeconds(20);
+    tap(ui().m_pEvent);
+    settle();
+    m_ranch->openNewPopup(creatureId(2, CreatureType::Health, 1));
+    tap(popup().m_pEventClose);
+    stepSeconds(1);
+    EXPECT_TRUE(findPicture("monster/m_2_3_1"));
+    tap(m_ranch->m_pNewPopup->m_pBackBtn);
+    expectBalances({});
+    EXPECT_TRUE(isRanchFree());
+}
+
 TEST_F(PopupTest, TheUpdateGiftWaitsForItsButton) {
     g_GData->m_fDataVer = 1.12f;
     enterRanch();
@@ -152,6 +172,57 @@ TEST_F(LevelUpTest, ClosingItEarlyStopsTheShow) {
     stepSeconds(5);
     EXPECT_EQ(timesPlayed(sfx::kLevelUp2), 0);
     EXPECT_FALSE(m_ranch->m_pLvUp->m_bTouch);
+}
+
+class BattleLevelUpTest : public MenuTest {
+protected:
+    /// Wins the first round one point short of the next level, and stops as the show starts.
+    void winALevel() {
+        saveTeamSlot(0, creatureId(kBookKindCount - 1, CreatureType::Attack, 2));
+        g_GData->m_nExp = LvDBClass::getMaxExp(g_GData->m_nLv) - 1;
+        m_result = enter<BattleScene>()->m_pResultLayer;
+        ASSERT_TRUE(stepUntil([this] { return show().isVisible(); }, 120));
+        clearEvents();
+    }
+
+    const LvUpLayer& show() const { return *m_result->m_pLvUp; }
+
+    BattleResultLayer* m_result = nullptr;
+};
+
+TEST_F(BattleLevelUpTest, ItWaitsForATouchOrTheBackKeyAndThenGivesWayToTheButtons) {
+    for (const bool byKey : {false, true}) {
+        newGame();
+        ASSERT_NO_FATAL_FAILURE(winALevel());
+        const auto dismiss = [&] { byKey ? back() : tap({100, 100}); };
+        dismiss();
+        stepSeconds(10);
+        ASSERT_TRUE(show().isVisible());
+        EXPECT_EQ(show().m_pLvLabel->text(), "21");
+        dismiss();
+        EXPECT_FALSE(show().m_bTouch);
+        EXPECT_TRUE(stepUntil([this] { return m_result->m_bBtn; }, 5));
+        EXPECT_FALSE(show().isVisible());
+    }
+}
+
+TEST_F(BattleLevelUpTest, UnderAutoRetryItClosesItselfAndTheRunGoesOn) {
+    g_GData->m_bAutoRetryReq = true;
+    ASSERT_NO_FATAL_FAILURE(winALevel());
+    stepSeconds(4.7);
+    EXPECT_TRUE(show().isVisible());
+    stepSeconds(0.3);
+    EXPECT_FALSE(show().isVisible());
+    EXPECT_FALSE(show().m_bTouch);
+    EXPECT_TRUE(stepUntil([] { return g_GData->m_nAutoRetryCount == 2; }));
+}
+
+TEST_F(BattleLevelUpTest, ClosingItEarlyStopsTheShow) {
+    ASSERT_NO_FATAL_FAILURE(winALevel());
+    m_result->closeLvUp();
+    stepSeconds(6);
+    EXPECT_EQ(timesPlayed(sfx::kLevelUp2), 0);
+    EXPECT_FALSE(show().m_bTouch);
 }
 
 TEST_F(OptionsTest, OptionsActAtOnceAndAreSavedByEitherWayOfClosing) {

@@ -221,6 +221,10 @@ TEST_F(RubyTest, ASingleExchangeGivesTenEggsAndNowAndThenTwenty) {
     EXPECT_EQ(flushed(SaveKey::EggCount), kEggs + 10 * (kExchanges + doubled));
     EXPECT_EQ(g_GData->m_aQuestCount[QuestKind::ExchangeRuby], kExchanges);
     expectRefused(m_ranch->m_pRuby->m_pChangeBtn);
+
+    tap(m_ranch->m_pRuby->m_pBackBtn);
+    settle();
+    EXPECT_TRUE(isRanchFree());
 }
 
 } // namespace
