@@ -29,6 +29,7 @@ def render(path):
     image = Image.open(io.BytesIO(png)).convert("RGBA")
     if entry.crop:
         image = image.crop(image.getchannel("A").getbbox())
+    image = image.crop((0, 0, image.width, image.height + entry.lift))
     if image.getchannel("A").getextrema() == (255, 255):
         image = image.convert("RGB")
     (ASSETS / path).parent.mkdir(parents=True, exist_ok=True)

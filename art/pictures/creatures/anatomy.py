@@ -419,10 +419,10 @@ def fitted(content, width, height, rim=RIM):
                           scale=scale), rim)
 
 
-def figure(path, width, height=None, rim=RIM, crop=True):
+def figure(path, width, height=None, rim=RIM, crop=True, lift=0):
     """Registers a function that returns a drawing as the picture `path`, fitted into the given size."""
     def register(draw):
-        picture(path, width, height or width, crop)(lambda: fitted(draw(), width, height or width, rim))
+        picture(path, width, height or width, crop, lift)(lambda: fitted(draw(), width, height or width, rim))
         return draw
     return register
 

@@ -7,8 +7,8 @@ from ..kit.palette import BLUE, CREAM, GOLD, GREEN, ORANGE, OUTLINE, PINK, PURPL
 from ..kit.svg import box, ellipse, group, line, paint, solid
 from . import signs
 from .signs import placed
-from .widgets import (BRASS, PAPER, PARCHMENT, bold, disc, flat, glyph, medallion, part, plate, sheet, stitches, stud,
-                      twinkle)
+from .widgets import (BRASS, COCOA, PAPER, PARCHMENT, bold, disc, flat, glyph, medallion, part, plate, sheet, stitches,
+                      stud, twinkle, well)
 
 CROSS = "M-12-22L0-10L12-22L22-12L10 0L22 12L12 22L0 10L-12 22L-22 12L-10 0L-22-12Z"
 RETURN = "M-38-10L-8-36V-21C22-22 38-6 36 12C34 28 20 36 2 36C14 28 16 18 12 11C8 4 0 2-8 2V16Z"
@@ -34,12 +34,10 @@ def hatch_button():
 
 @picture("wmap/wmap_btn.png", 300, 90)
 def area_sign():
+    """The name stands on a dark well, because master mode writes it in the orange of the wood."""
     return (solid("M18 6H282Q294 6 294 18V34L288 39L294 44V70Q294 82 282 82H18Q6 82 6 70V54L13 49L6 45V18Q6 6 18 6Z",
-                  WOOD,
-                  line("M30 22q30-3 60 0M190 19q40 3 76 0M40 66q40 3 70 0M170 68q30-3 80-1M110 44h70", WOOD.shade, 2.5,
-                       0.6),
-                  outline=5, depth=7)
-            + "".join(stud(x, y, 3.5) for x in (19, 281) for y in (19, 68)))
+                  WOOD, outline=5, depth=7)
+            + well(25, 16, 250, 55, 12, COCOA) + "".join(stud(x, y, 3) for x in (17, 283) for y in (20, 66)))
 
 
 @picture("wmap/round_btn.png", 280, 280)

@@ -104,11 +104,15 @@ def _islet():
 
 def _waterfall(trees):
     stone = Material("#9ca4b8", "#687098", "#ccd0d4")
-    massif = (each(mountain(), (-400, -120, 0.7), (-560, -90, 0.45)) + row(trees, -230, 240, -330, 60, 0.26, 2)
+    massif = (row(trees, -230, 240, -330, 60, 0.26, 2)
               + put(cliff(520, 330, stone, 1, LIME), 0, -14) + row(trees, -400, -200, -206, 60, 0.26, 3)
               + row(trees, 200, 380, -186, 60, 0.26, 4) + put(cliff(260, 230, stone, 2, LIME), -290, 10)
               + put(cliff(250, 210, stone, 3, LIME), 280, 10))
+    # The great fall is the middle of the zoom; a lesser one stands over the area's button.
+    lesser = (paint(blob(0, 30, 190, 56, 1), MEADOW.shade) + put(cliff(340, 250, stone, 4, LIME), 0, 0)
+              + wash(blob(0, 34, 170, 44, 1), "#98e4f8", "#54c4ec") + put(waterfall(130, 262, 1), 0, 10))
     return (paint(blob(1396, 256, 104, 34, 2), MEADOW.shade) + put(massif, 1396, 232, 0.44)
+            + put(lesser, 1156, 178, 0.36)
             + wash(blob(1396, 256, 94, 28, 2), "#98e4f8", "#54c4ec") + put(waterfall(170, 350, 2), 1396, 236, 0.44)
             + ripples((1340, 256, 1460, 276), 4, (0.35, 0.4), 1, 0.8)
             + each(mossy_rock(), (1312, 272, 0.2), (1486, 258, 0.2)))
@@ -182,7 +186,7 @@ def _back_hill(trees):
 
 
 def _copses(trees):
-    areas = (((700, 100, 1110, 128), 16), ((950, 150, 1110, 200), 6), ((890, 320, 970, 480), 10),
+    areas = (((700, 100, 1070, 128), 16), ((950, 150, 1060, 200), 5), ((890, 320, 970, 480), 10),
              ((1060, 760, 1130, 880), 6),
              ((660, 870, 900, 920), 12), ((1130, 310, 1260, 326), 3), ((1560, 190, 1610, 270), 3),
              ((1230, 680, 1350, 760), 7))
