@@ -49,7 +49,8 @@ public:
             Motion& step = m_steps[m_index % m_steps.size()].motion();
             if (!std::exchange(m_stepStarted, true))
                 step.start(*task.node);
-            if (!last && time < m_stepStart + step.duration() - kTimeSlack)
+            // A curve may take the time below zero, which must not hold an instant step open.
+            if (!last && std::max(time, 0.0) < m_stepStart + step.duration() - kTimeSlack)
                 return step.seek(task, time - m_stepStart, false);
             step.seek(task, step.duration(), true);
             m_stepStart += step.duration();

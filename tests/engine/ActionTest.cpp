@@ -59,6 +59,12 @@ TEST_F(ActionTest, SequencesLoseNoTimeAndRunEachCallbackOnce) {
     EXPECT_EQ(m_notes.size(), 1000u);
 }
 
+TEST_F(ActionTest, ACallbackRunsOnceUnderACurveThatStartsBackwards) {
+    m_node->run(backIn(sequence(note('a'), wait(1), note('b'))));
+    step(60);
+    EXPECT_EQ(m_notes, "ab");
+}
+
 TEST_F(ActionTest, ActionsEndingTogetherRunInStartOrderAndBeforeTimers) {
     Node* other = addNode();
     m_node->after(0.1f, [this] { m_notes += 't'; });
