@@ -39,7 +39,8 @@ void WmapScene::init() {
     initLayer();
     initSound();
     startMainRoop();
-    if (std::exchange(g_GData->m_bFromBattle, false))
+    // After a battle that was left early the tutorial starts again, and it needs the whole island.
+    if (std::exchange(g_GData->m_bFromBattle, false) && g_GData->m_nTutoStep == kTutorialFinished)
         zoomInStage(g_GData->m_nArea);
     checkTuto();
 }

@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 #include "title/IntroScene.h"
 #include "title/PreloadList.h"
 #include "title/TitleScene.h"
@@ -70,6 +71,16 @@ TEST_F(TitleTest, EveryPictureExistsAndSheetsHaveTheSizesThatAreCutFromThem) {
         {"lvup/magic.png", {1280, 1536}},      {"newpopup/newpopupeff.png", {760, 380}}};
     for (const auto& [path, size] : sheets)
         EXPECT_EQ(loadTexture(path).size, size) << path;
+}
+
+TEST_F(TitleTest, WithoutItsPicturesTheTitleLogsEachOnceAndGoesOn) {
+    const TempFolder empty;
+    m_options.assets = platform::Assets(empty.path());
+    passTitle();
+    ASSERT_TRUE(stepUntilScene<IntroScene>());
+    const auto missing = missingAssets();
+    for (const std::string& path : preloadList())
+        EXPECT_EQ(std::ranges::count(missing, path), 1) << path;
 }
 
 TEST_F(TitleTest, TheStoryIsShownUntilItHasBeenReadOnce) {

@@ -72,6 +72,15 @@ TEST_F(WmapTest, BackZoomsOutThenLeavesAndDropsAHeldButton) {
     EXPECT_EQ(m_map->m_nNextScene, SceneCode::Ranch);
 }
 
+TEST_F(WmapTest, LeavingTheTutorialsBattleComesBackToTheWholeIsland) {
+    g_GData->m_nTutoStep = 49;
+    g_GData->m_bFromBattle = true;
+    m_map = enter<WmapScene>();
+    stepSeconds(1);
+    EXPECT_TRUE(m_map->m_pTutoLayer && m_map->m_aAreaBtn[0][0]->isShown());
+    EXPECT_FALSE(m_map->m_bZoom || g_GData->m_bFromBattle);
+}
+
 TEST_F(WmapTest, ARevealIsRepeatedUntilItHasEnded) {
     win(0, kLastRound);
     stepSeconds(3);
@@ -92,6 +101,9 @@ TEST_F(WmapTest, TheLastAreaOpensHardAndThenMaster) {
     m_map = enter<WmapScene>();
     tap({1900, m_map->m_aModeBtn[MapMode::Hard]->y()});
     EXPECT_TRUE(showsText("after clearing the normal mode"));
+    m_map = enter<WmapScene>();
+    tap({1900, m_map->m_aModeBtn[MapMode::Master]->y()});
+    EXPECT_TRUE(showsText("after clearing the hard mode"));
 
     for (const int mode : {MapMode::Normal, MapMode::Hard}) {
         // The last area's own reveal is still due, and must be saved for its own mode.
