@@ -11,6 +11,7 @@ using namespace engine;
 
 namespace {
 
+constexpr Vec2 kGaugeOverHead{30, 20};
 constexpr Size kBalloonCell{276, 208};
 constexpr std::array<float, kSideCount> kHpGaugeRise{21, 19};
 constexpr std::array<float, kSideCount> kBalloonMargins{50, 70};
@@ -48,7 +49,7 @@ void BattleMonsterClass::roopGageMove() {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (!m_aMonster[side][slot] || !m_aMonster[side][slot]->isVisible())
                 continue;
-            m_aGageBack[side][slot]->setPosition(headOf(side, slot) + Vec2{30, 20});
+            m_aGageBack[side][slot]->setPosition(headOf(side, slot) + kGaugeOverHead);
             if (m_aBulloon[side][slot]->isVisible())
                 placeBalloon(side, slot);
         }
@@ -67,7 +68,7 @@ void BattleMonsterClass::roopAtkZoder() {
 void BattleMonsterClass::addGauges(int side, int slot) {
     const int type = data().combatant(side, slot)->m_pMonster->m_nType;
     Sprite* frame = m_aGageBack[side][slot] =
-        m_pLayer->add(sprite("battle/gage_back.png"), {.at = headOf(side, slot) + Vec2{30, 20}, .z = BattleZ::Gauge});
+        m_pLayer->add(sprite("battle/gage_back.png"), {.at = headOf(side, slot) + kGaugeOverHead, .z = BattleZ::Gauge});
     m_aSpeedGage[side][slot] = frame->add(sprite("battle/speed_gage.png", gaugeBar(0, 1)), {.anchor = kBottomLeft});
     Sprite* hpFrame = m_aHpGageBack[side][slot] =
         frame->add(sprite("battle/gage_back.png"), {.at = {0, kHpGaugeRise[side]}, .anchor = kBottomLeft});

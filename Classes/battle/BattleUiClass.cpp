@@ -171,8 +171,8 @@ void BattleUiClass::buildRetryBox() {
         box.add(textLabel(Text::AutoRetryHint, 40, {.color = {220, 220, 220}, .outline = 4}), {.at = {middle.x, 50}});
 
     // The icons creep towards the count from either side, rocking, and snap back.
-    for (const int side : {Side::Team, Side::Enemy}) {
-        const float inwards = facing(side);
+    for (const int side : {0, 1}) {
+        const float inwards = side == 0 ? 1 : -1;
         Sprite* icon = m_aRetryIcon[side] = box.add(mirrored(sprite("battle/retry_icon.png"), inwards < 0),
                                                     {.at = m_pRetryCount->position() - Vec2{200 * inwards, 0}});
         icon->run(forever(sequence(rotateBy(0.2f, 45 * inwards), rotateBy(0.2f, -45 * inwards))));

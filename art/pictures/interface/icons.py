@@ -68,12 +68,13 @@ for index, (large, small) in enumerate(((180, 90), (150, 76), (150, 76))):
     picture(f"wmap/battle_star_{index}.png", small, small)(partial(won_star, small))
 
 
-@picture("farmui/emark.png", 44, 64)
+@picture("farmui/emark.png", 140, 104)
 def exclamation_mark():
+    """The picture stands on the middle of a button, so the badge keeps to its corner, clear of the caption."""
     mark = "M15 15Q15 11 22 11Q29 11 29 15L26 35Q22 38 18 35Z" + ellipse(22, 47, 5.2)
     badge = box(5, 5, 34, 54, 17)
-    return line(badge, OUTLINE, 8) + part(badge, RED, depth=4, outline=0) + line(badge, GOLD.base,
-                                                                                 3) + paint(mark, WHITE)
+    plate = line(badge, OUTLINE, 8) + part(badge, RED, depth=4, outline=0) + line(badge, GOLD.base, 3)
+    return group(plate, paint(mark, WHITE), at=(96, 0))
 
 
 @picture("book/qmark.png", 60, 80)
