@@ -6,6 +6,7 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleUiClass.h"
 #include "menus/LvUpLayer.h"
+#include "tutorial/TutoScript.h"
 #include "ui/Ui.h"
 
 #include <algorithm>
@@ -223,7 +224,7 @@ void BattleResultLayer::onBtnActionEnd() {
     BattleEndLayer::onBtnActionEnd();
     m_bBtn = true;
     m_nState = ResultState::Ready;
-    battle().checkTuto(BattleScene::kTutoRanchButton);
+    battle().checkTuto(TutoStep::BattleResult);
 }
 
 bool BattleResultLayer::takesTouch() const {

@@ -64,7 +64,7 @@ void BattleScene::init() {
     initImg();
     initLayer();
     initSound();
-    checkTuto(kTutoBattleStart);
+    checkTuto(TutoStep::BattleStart);
     startMainRoop();
     m_notifications = messages().observe(msg::kNotification, [this](std::string_view text) { doNotification(text); });
 }
@@ -170,7 +170,7 @@ void BattleScene::roopCheckTurnEnd() {
     if (m_pBattleData->isWaveCleared()) {
         // The tutorial has its say first, and then clears the wave itself.
         if (m_pTutoLayer)
-            checkTuto(kTutoWaveWon);
+            checkTuto(TutoStep::BattleWon);
         else
             set_BattleClear();
     } else if (m_pBattleData->isTeamBeaten()) {

@@ -32,11 +32,6 @@ public:
     /// The battles of one run of auto retry.
     static constexpr int kAutoRetryLimit = 30;
 
-    // The tutorial's steps that the battle asks for.
-    static constexpr int kTutoBattleStart = 58;
-    static constexpr int kTutoWaveWon = 61;
-    static constexpr int kTutoRanchButton = 62;
-
     static engine::Ref<engine::Scene> createScene() { return sceneWith<BattleScene>(); }
     static engine::Ref<BattleScene> create() { return createLayer<BattleScene>(); }
 

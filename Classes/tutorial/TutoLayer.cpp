@@ -19,28 +19,36 @@ constexpr Vec2 kFingertip{0.5f, 0.9f};
 } // namespace
 
 void TutoLayer::init() {
+    initData();
+    initImg();
     everyFrame([this](float dt) { mainRoop(dt); });
+}
+
+void TutoLayer::initData() {
+    forgetTouch();
+    m_bTouch = false;
+    m_bTouchMonster = false;
+    m_nMode = TutoKind::None;
+    m_pGuide = nullptr;
 }
 
 void TutoLayer::release() {
     stopTimers();
     removeChildren();
-    m_pGuide = nullptr;
-    m_nMode = TutoKind::None;
-    m_bTouch = false;
+    initData();
     g_GData->m_bTutoOn = false;
 }
 
 FarmScene& TutoLayer::ranch() const {
-    return static_cast<FarmScene&>(*parent());
+    return dynamic_cast<FarmScene&>(*parent());
 }
 
 WmapScene& TutoLayer::worldMap() const {
-    return static_cast<WmapScene&>(*parent());
+    return dynamic_cast<WmapScene&>(*parent());
 }
 
 BattleScene& TutoLayer::battle() const {
-    return static_cast<BattleScene&>(*parent());
+    return dynamic_cast<BattleScene&>(*parent());
 }
 
 void TutoLayer::mainRoop(float dt) {

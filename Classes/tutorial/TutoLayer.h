@@ -44,6 +44,9 @@ private:
     static constexpr float kLiftedGuideScale = 1.5f;
 
     // The machine: TutoLayer.cpp.
+    void initData();
+    /// Every picture belongs to a step.
+    void initImg() {}
     const TutoStepInfo& script() const { return *findTutoStep(m_nStep); }
     void mainRoop(float dt);
     void endTuto();

@@ -99,10 +99,7 @@ TutoTargets gymButtons(const TutoLayer& overlay) {
 }
 
 TutoTargets firstArea(const TutoLayer& overlay) {
-    // A map that is entered from a lost battle has zoomed in by itself.
-    const WmapScene& map = overlay.worldMap();
-    Sprite* button = map.m_aAreaBtn[MapMode::Normal][0];
-    return widgetIf(button && !map.m_bZoom, button);
+    return widget(overlay.worldMap().m_aAreaBtn[MapMode::Normal][0]);
 }
 
 TutoTargets autoRetrySwitch(const TutoLayer& overlay) {
