@@ -26,7 +26,7 @@ void FarmUiClass::buildHatchButton() {
     const Color color = rankColor(eggGlows(g_GData->m_nEggGrade));
     m_pEggRank = m_pLayer->add(latinLabel(eggRankText(), 30, {.color = color, .outline = 3}),
                                {.at = egg + Vec2{0, -40}, .z = RanchZ::EggRank});
-    m_pEggCount = m_pLayer->add(latinLabel("", 60, {.outline = 6, .maxWidth = m_pHatchBtn->width() / 2 + 15}),
+    m_pEggCount = m_pLayer->add(latinLabel("", 60, {.outline = 6, .maxWidth = m_pHatchBtn->width() / 2}),
                                 {.at = egg + Vec2{60, 0}, .anchor = kLeft, .z = RanchZ::ButtonBadge});
     setKeepEggCount();
 }
@@ -98,7 +98,7 @@ void FarmUiClass::buildCurrencyBars() {
                                        {.at = {x, winH() - 30}, .anchor = kTopLeft, .z = RanchZ::Board});
         const float y = m_aTopBar[bar]->y() - m_aTopBar[bar]->height() / 2;
         m_aTopIcon[bar] = m_pLayer->add(itemIcon(bar), {.at = {x + 70, y}, .z = RanchZ::BoardText, .scale = 0.8f});
-        m_aTopValue[bar] = m_pLayer->add(latinLabel("", 40, {.outline = 4, .maxWidth = 230}),
+        m_aTopValue[bar] = m_pLayer->add(latinLabel("", 40, {.outline = 4, .maxWidth = 218}),
                                          {.at = {x + 340, y}, .anchor = kRight, .z = RanchZ::BoardText});
     }
     setGold();
@@ -162,8 +162,9 @@ void FarmUiClass::buildAutoCompose() {
     m_pAutoCMsg = m_pLayer->add(textLabel(Text::AutoComposeRunning, 60, {.outline = 6}),
                                 {.at = screenCentre() + Vec2{0, 280}, .z = RanchZ::Banner, .visible = false});
     m_pAutoCMsg->run(forever(sequence(tintTo(0, kYellow), wait(0.3f), tintTo(0, {220, 220, 220}), wait(0.3f))));
-    m_pAutoCStop = m_pLayer->add(textLabel(Text::AutoComposeStopRule, 40, {.color = {255, 60, 100}, .outline = 4}),
-                                 {.at = screenCentre() + Vec2{0, 200}, .z = RanchZ::Banner, .visible = false});
+    m_pAutoCStop = m_pLayer->add(
+        textLabel(Text::AutoComposeStopRule, 40, {.color = {255, 60, 100}, .outline = 4, .maxWidth = 690}),
+        {.at = screenCentre() + Vec2{0, 200}, .z = RanchZ::Banner, .visible = false});
 }
 
 Sprite* FarmUiClass::addButton(const char* picture, Vec2 at) {
