@@ -57,15 +57,20 @@ void FarmUiClass::closeLvInfoEnd() {
 }
 
 void FarmUiClass::setGold() {
-    m_aTopValue[GoldBar]->setText(withCommas(m_nGold));
+    showBalance(GoldBar, m_nGold);
 }
 
 void FarmUiClass::setCash() {
-    m_aTopValue[GemBar]->setText(withCommas(m_nCash));
+    showBalance(GemBar, m_nCash);
 }
 
 void FarmUiClass::setRuby() {
-    m_aTopValue[RubyBar]->setText(withCommas(m_nRuby));
+    showBalance(RubyBar, m_nRuby);
+}
+
+void FarmUiClass::showBalance(Bar bar, int amount) {
+    // Money that is spent while it is still in the air takes the count below zero until it lands.
+    m_aTopValue[bar]->setText(withCommas(std::max(amount, 0)));
 }
 
 void FarmUiClass::changeLayerUiZoder() {

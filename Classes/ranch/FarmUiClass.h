@@ -123,6 +123,7 @@ private:
     engine::Sprite* addMark(const engine::Sprite* on, float below);
     void buildLvInfoRows();
 
+    void showBalance(Bar bar, int amount);
     void setBarsZ(int barZ, int textZ);
     static std::string eggRankText();
     bool hasRoomForEggs() const;

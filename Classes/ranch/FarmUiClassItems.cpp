@@ -70,9 +70,14 @@ void FarmUiClass::dropItem(int kind, int amount, Vec2 point, Size size, int z, b
 void FarmUiClass::dropItemEnd(const Sprite* picture) {
     if (const int amount = picture->tag(); amount != 0) {
         const int kind = picture->textureRect().x == 0 ? ItemKind::Gold : ItemKind::Gems;
-        int& shown = kind == ItemKind::Gold ? m_nGold : m_nCash;
-        shown = saturatingAdd(shown, amount);
-        kind == ItemKind::Gold ? setGold() : setCash();
+        // The balance has the last word: the cap may have swallowed this amount before a purchase made room.
+        if (kind == ItemKind::Gold) {
+            m_nGold = std::min(saturatingAdd(m_nGold, amount), g_GData->m_nGold);
+            setGold();
+        } else {
+            m_nCash = std::min(saturatingAdd(m_nCash, amount), g_GData->m_nCash);
+            setCash();
+        }
 
         Label* label =
             m_pLayer->add(latinLabel(format("+%d", amount), 60, {.color = kCoinage[kind].labelColor, .outline = 6}),

@@ -152,7 +152,7 @@ TEST_F(SceneTest, ADropSplitsIntoDenominationsAndCountsOnce) {
     open();
     const std::size_t bars = pictures("farmui/itemicon").size();
     for (const auto& [kind, amount, count, shownAfter] : cases) {
-        ui().dropItem(kind, amount, {1900, 500}, {}, RanchZ::Drop, false);
+        m_ranch->giveReward(kind, amount, {1900, 500});
         EXPECT_EQ(pictures("farmui/itemicon").size(), bars + count);
         stepSeconds(1.3);
         EXPECT_LT(findPicture("farmui/itemicon")->x(), 1900 - 89);
@@ -161,6 +161,35 @@ TEST_F(SceneTest, ADropSplitsIntoDenominationsAndCountsOnce) {
         EXPECT_EQ(kind == ItemKind::Gold ? ui().m_nGold : ui().m_nCash, shownAfter);
     }
     EXPECT_TRUE(findLabel("2,000,000,000"));
+}
+
+TEST_F(SceneTest, APurchaseWhileGemsAreInTheAirShowsNeitherADebtNorMoreThanTheBalance) {
+    const std::array<int, 3> cases[] = {{0, 0, 40}, {kMoneyCap, kMoneyCap - 10, kMoneyCap - 10}};
+    for (const auto& [before, meanwhile, after] : cases) {
+        g_GData->m_nCash = before;
+        g_GData->m_nGold = g_GData->m_nRuby = 1;
+        g_GData->m_aBuffOn = {};
+        open();
+        m_ranch->giveReward(ItemKind::Gems, 50, screenCentre());
+        tap(ui().m_pShopHouse);
+        ASSERT_TRUE(opens(m_ranch->m_pShop));
+        tap(m_ranch->m_pShop->m_aBuyBtn[Drink::Experience]);
+        EXPECT_TRUE(findLabel(withCommas(meanwhile)));
+        EXPECT_FALSE(findLabel("-10"));
+        stepSeconds(2);
+        EXPECT_EQ(g_GData->m_nCash, after);
+        EXPECT_EQ(ui().m_nCash, after);
+    }
+}
+
+TEST_F(SceneTest, GoldThatTheCapSwallowedIsNotCountedAfterAnUpgrade) {
+    g_GData->m_nGold = kMoneyCap;
+    open();
+    m_ranch->giveReward(ItemKind::Gold, 30, screenCentre());
+    m_ranch->m_pEggLab->eggUpgradeEnd();
+    stepSeconds(2);
+    EXPECT_LT(g_GData->m_nGold, kMoneyCap);
+    EXPECT_EQ(ui().m_nGold, g_GData->m_nGold);
 }
 
 TEST_F(SceneTest, ACreaturesGoldGrowsWithRankAndLevel) {
