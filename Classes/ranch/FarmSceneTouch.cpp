@@ -18,27 +18,20 @@ constexpr int kSocialOfferLevel = 5;
 void FarmScene::addButtons() {
     const FarmUiClass& ui = *m_pUi;
     // While creatures merge by themselves, the player can only hatch more or stop them.
-    const ButtonOptions atRest{.usable = [this] { return !m_bAutoC; }};
+    const auto addRestingButton = [this](Sprite* button, std::function<void()> action) {
+        addButton(button, std::move(action), {.usable = [this] { return !m_bAutoC; }});
+    };
     addButton(ui.m_pHatchBtn, [this] { tapHatchButton(); });
-    addButton(
-        ui.m_pEggLabHouse, [this] { enterHouse(&FarmScene::openEggLab); }, atRest);
-    addButton(
-        ui.m_pShopHouse, [this] { enterHouse(&FarmScene::openShop); }, atRest);
-    addButton(
-        ui.m_pGymHouse, [this] { tapGymHouse(); }, atRest);
-    addButton(
-        ui.m_pWmapDoor, [this] { tapGate(); }, atRest);
-    addButton(
-        ui.m_pBookBtn, [this] { openBook(); }, atRest);
-    addButton(
-        ui.m_pQuestBtn, [this] { openQuest(); }, atRest);
-    addButton(
-        ui.m_pRubyBtn, [this] { tapRubyButton(); }, atRest);
-    addButton(
-        ui.m_pOptBtn, [this] { openOpt(); }, atRest);
+    addRestingButton(ui.m_pEggLabHouse, [this] { enterHouse(&FarmScene::openEggLab); });
+    addRestingButton(ui.m_pShopHouse, [this] { enterHouse(&FarmScene::openShop); });
+    addRestingButton(ui.m_pGymHouse, [this] { tapGymHouse(); });
+    addRestingButton(ui.m_pWmapDoor, [this] { tapGate(); });
+    addRestingButton(ui.m_pBookBtn, [this] { openBook(); });
+    addRestingButton(ui.m_pQuestBtn, [this] { openQuest(); });
+    addRestingButton(ui.m_pRubyBtn, [this] { tapRubyButton(); });
+    addRestingButton(ui.m_pOptBtn, [this] { openOpt(); });
     addButton(ui.m_pAutoCBtn, [this] { tapAutoCompose(); }, {.usable = [this] { return m_pUi->isAutoCUsable(); }});
-    addButton(
-        ui.m_pAutoBTBtn, [this] { m_pMonster->autoBTSetting(); }, atRest);
+    addRestingButton(ui.m_pAutoBTBtn, [this] { m_pMonster->autoBTSetting(); });
 }
 
 bool FarmScene::takesTouch() const {
@@ -107,7 +100,10 @@ void FarmScene::touchEnded(const Touch& touch) {
 void FarmScene::releaseWidget(const Touch& touch) {
     const bool inside = isTouchInside(m_pTouchBtn, touch);
     if (m_pTouchBtn == m_pUi->m_pEvent) {
-        inside ? openEventPopup() : m_pTouchBtn->resumeActions();
+        if (inside)
+            openEventPopup();
+        else
+            m_pTouchBtn->resumeActions();
     } else if (m_pTouchBtn == m_pUi->m_pDdong) {
         restoreButton(*m_pTouchBtn);
         if (inside) {

@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDrawnKinds = 12;
 constexpr int kEggPictures = 10;
 constexpr int kGradesPerEggPicture = 3;
 constexpr int kFirstGlowingEgg = kEggPictures * kGradesPerEggPicture;
@@ -17,7 +16,7 @@ constexpr int kFirstGlowingEgg = kEggPictures * kGradesPerEggPicture;
 } // namespace
 
 std::string creaturePath(int kind, int type, int grade) {
-    return format("monster/m_%d_%d_%d.png", kind % kDrawnKinds, type, grade);
+    return format("monster/m_%d_%d_%d.png", kind % kBookKindCount, type, grade);
 }
 
 bool eggGlows(int eggGrade) {

@@ -76,7 +76,8 @@ void TouchFrame::onTouchesCancelled(Touches touches) {
 void TouchFrame::finishTouch(Touches touches, bool cancelled) {
     const Touch* touch = trackedAmong(touches);
     if (!takesTouch()) {
-        if (touch)
+        // Any finger's end drops the tracked one here, and what that was holding must not stay held.
+        if (m_nTouchID != kNoTouch)
             touchRefused();
         forgetTouch();
     } else if (touch) {

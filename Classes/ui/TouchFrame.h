@@ -74,7 +74,7 @@ protected:
     virtual void touchMoved(const engine::Touch&) {}
     virtual void touchEnded(const engine::Touch& touch);
     virtual void touchCancelled();
-    /// The tracked finger left while `takesTouch` was false.
+    /// The tracked finger is forgotten, because a finger left while `takesTouch` was false.
     virtual void touchRefused() {}
 
     /// Grows the button and makes it the pressed one.

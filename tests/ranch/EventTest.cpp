@@ -74,6 +74,21 @@ TEST_F(EventTest, WithoutTheVideoNothingIsPaidAndTheItemFliesOn) {
     EXPECT_EQ(g_GData->m_nGold, 0);
 }
 
+TEST_F(EventTest, AHeldItemFliesOnWhenASecondFingerAnswersAPopup) {
+    open();
+    m_ranch->startEvent();
+    stepSeconds(10);
+    const Vec2 held = ui().m_pEvent->position();
+    press(held);
+    back();
+    ASSERT_TRUE(opens(m_ranch->m_pPopup));
+    tap(findLabel("No"), 1);
+    ASSERT_TRUE(becomesFree());
+    lift(held);
+    step(30);
+    EXPECT_NE(ui().m_pEvent->position(), held);
+}
+
 TEST_F(EventTest, AResultThatNobodyAskedForDoesNotAnswerTheShop) {
     open();
     tap(ui().m_pShopHouse);
