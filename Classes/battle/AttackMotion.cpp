@@ -70,11 +70,13 @@ public:
             steps->push_back(flipX(m_route.mirrored != m_turned));
     }
 
-    /// Takes a second at either speed.
+    /// Takes a second at either speed. The glow has a fade of its own, so it just goes out meanwhile.
     void teleport(Vec2 spot) {
+        m_glow.push_back(hide());
         both(fadeOut(0.5f));
         add(place(spot), place(groundAt(spot)));
         both(fadeIn(0.5f));
+        m_glow.push_back(show());
     }
 
     /// Makes contact, and bounces off.

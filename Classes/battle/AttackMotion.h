@@ -16,7 +16,7 @@ struct AttackRoute {
     float timeUnit = 1;
 };
 
-/// Three timelines that keep step. The glow is the creature's child, so it only needs the turns.
+/// Three timelines that keep step. The glow is the creature's child, so it only turns and vanishes with it.
 struct AttackMotion {
     engine::Action body;
     engine::Action shadow;

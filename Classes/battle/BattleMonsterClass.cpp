@@ -25,6 +25,8 @@ constexpr float kDarkeningDelay = 1.5f;
 constexpr float kGrownScale = 1.3f;
 constexpr float kGrownBossScale = 1.5f;
 constexpr float kWaveHealShare = 0.2f;
+/// The texts of a full team rise side by side.
+constexpr float kGainWidth = 190;
 
 constexpr Color kPowerColor{243, 152, 0};
 constexpr Color kHpColor{235, 104, 119};
@@ -38,24 +40,6 @@ void showAura(Sprite& creature, const char* picture, float t) {
     Sprite* aura = creature.add(sprite(picture), {.at = {creature.width() / 2, -30}, .anchor = kBottom, .scale = 0});
     aura->run(sequence(scaleTo(0.2f * t, 1), repeat(8, sequence(scaleTo(0.1f * t, 0.8f), scaleTo(0.1f * t, 1))),
                        together(scaleTo(0.3f * t, 1.5f), fadeOut(0.3f * t)), removeSelf()));
-}
-
-/// A text that rises from the middle of the creature, after the `earlier` ones.
-void showGain(Sprite& creature, std::string_view text, Color color, int earlier, float t) {
-    Label* gain =
-        creature.add(latinLabel(text, 50, {.color = color, .outline = 5}), {.at = creature.middle(), .scale = 0});
-    gain->run(sequence(wait(static_cast<float>(earlier) * 0.6f * t), scaleTo(0.2f * t, 1),
-                       together(moveBy(2 * t, {0, 200}), fadeOut(2 * t)), removeSelf()));
-}
-
-void showBonuses(Sprite& creature, const _BattleMonster& member, float t) {
-    int shown = 0;
-    if (member.m_nPlusAtk > 0)
-        showGain(creature, format("Power +%d", member.m_nPlusAtk), kPowerColor, shown++, t);
-    if (member.m_nPlusHp > 0)
-        showGain(creature, format("MaxHp +%d", member.m_nPlusHp), kHpColor, shown++, t);
-    if (member.m_nPlusChance > 0)
-        showGain(creature, format("Chance +%.1f%%", member.m_nPlusChance / 10.0), kChanceColor, shown, t);
 }
 
 } // namespace
@@ -173,9 +157,13 @@ void BattleMonsterClass::action_Idle(int side, int slot) {
 void BattleMonsterClass::reAction_Idle() {
     for (const int side : {Side::Team, Side::Enemy}) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (!data().living(side, slot))
+            const _BattleMonster* record = data().living(side, slot);
+            if (!record)
                 continue;
             m_aMonster[side][slot]->stopActions();
+            // A hover rises from wherever it starts, so restarts in mid-air would add up.
+            if (record->m_pMonster->m_bFly)
+                m_aMonster[side][slot]->setPosition(restingPlace(side, slot));
             startIdling(side, slot);
         }
     }
@@ -230,15 +218,37 @@ void BattleMonsterClass::action_StartBuff() {
         const _BattleMonster* member = data().combatant(Side::Team, slot);
         if (!member || (member->m_nPlusHp <= 0 && member->m_nPlusAtk <= 0 && member->m_nPlusChance <= 0))
             continue;
-        Sprite& creature = *m_aMonster[Side::Team][slot];
-        showAura(creature, "battle/buff_eff.png", timeUnit());
+        showAura(*m_aMonster[Side::Team][slot], "battle/buff_eff.png", timeUnit());
         if (isTranscendent(*member))
             grow(Side::Team, slot, kGrownScale);
-        showBonuses(creature, *member, timeUnit());
+        showBonuses(slot);
         anyShown = true;
     }
     if (anyShown)
         g_Sound->playEff(sfx::kBuff);
+}
+
+void BattleMonsterClass::showBonuses(int slot) {
+    const _BattleMonster& member = *data().combatant(Side::Team, slot);
+    int shown = 0;
+    if (member.m_nPlusAtk > 0)
+        showGain(slot, format("Power +%d", member.m_nPlusAtk), kPowerColor, shown++);
+    if (member.m_nPlusHp > 0)
+        showGain(slot, format("MaxHp +%d", member.m_nPlusHp), kHpColor, shown++);
+    if (member.m_nPlusChance > 0)
+        showGain(slot, format("Chance +%.1f%%", member.m_nPlusChance / 10.0), kChanceColor, shown);
+}
+
+Label* BattleMonsterClass::showGain(int slot, std::string_view text, Color color, int earlier) {
+    const float t = timeUnit();
+    const Sprite& creature = *m_aMonster[Side::Team][slot];
+    // As the creature's child it would be hidden by the neighbours and their gauges.
+    Label* gain =
+        m_pLayer->add(latinLabel(text, 50, {.color = color, .outline = 5, .maxWidth = kGainWidth}),
+                      {.at = creature.position() + Vec2{0, creature.height() / 2}, .z = BattleZ::Number, .scale = 0});
+    gain->run(sequence(wait(static_cast<float>(earlier) * 0.6f * t), scaleTo(0.2f * t, 1),
+                       together(moveBy(2 * t, {0, 200}), fadeOut(2 * t)), removeSelf()));
+    return gain;
 }
 
 void BattleMonsterClass::action_EnemyBuff() {
@@ -270,6 +280,7 @@ void BattleMonsterClass::grow(int side, int slot, float scale) {
 void BattleMonsterClass::action_HpUp(int slot) {
     const int amount = truncateToInt(static_cast<float>(data().combatant(Side::Team, slot)->m_nMaxHp) * kWaveHealShare);
     data().set_Hp(Side::Team, slot, amount);
-    showGain(*m_aMonster[Side::Team][slot], format("Hp +%d", amount), kHpColor, 0, timeUnit());
+    // The creature is walking off, and the text goes along.
+    showGain(slot, format("Hp +%d", amount), kHpColor)->run(moveBy(2 * timeUnit(), kWalk));
     set_HpGage(Side::Team, slot);
 }

@@ -92,6 +92,9 @@ private:
     void action_EnemyBuffEnd(const engine::Node* creature) { startIdling(Side::Enemy, creature->tag()); }
     void grow(int side, int slot, float scale);
     void action_HpUp(int slot);
+    void showBonuses(int slot);
+    /// A text that rises from the middle of a team member, after the `earlier` ones.
+    engine::Label* showGain(int slot, std::string_view text, engine::Color color, int earlier = 0);
 
     // Attacks.
     void action_Atk(int side, int slot);

@@ -7,6 +7,8 @@
 #include "battle/BattleZ.h"
 #include "ui/Ui.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -130,7 +132,9 @@ void BattleMonsterClass::placeBalloon(int side, int slot) {
     Sprite& balloon = *m_aBulloon[side][slot];
     // The picture's tail is on its right, so the mirrored balloon is the one to the speaker's right.
     const float offset = 25 * facing(side) + (balloon.isFlippedX() ? 125.0f : -125.0f);
-    balloon.setPosition(creature.position() + Vec2{offset, creature.height() - 50});
+    // The hindmost slots leave it no room behind the speaker.
+    const float x = std::clamp(creature.x() + offset, balloon.width() / 2, winW() - balloon.width() / 2);
+    balloon.setPosition({x, creature.y() + creature.height() - 50});
 }
 
 void BattleMonsterClass::on_Bulloon(int side, int slot, int kind, float ratio) {

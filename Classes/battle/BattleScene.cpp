@@ -196,8 +196,6 @@ void BattleScene::applySpeed() {
 
 void BattleScene::set_BattleClear() {
     if (!m_pBattleData->isLastWave()) {
-        // The tutorial's word on a won wave leaves the battle frozen, which only suits the last one.
-        m_bPause = false;
         m_nBattleState = BattleState::WaveCleared;
         m_pBattleBG->set_RoundClear();
         m_pBattleMonster->set_RoundClear();
@@ -265,6 +263,7 @@ void BattleScene::endFighting(const char* jingle) {
     g_Sound->playVib(kEndVibrationSeconds);
     m_bTouch = false;
     m_bResult = true;
+    m_pBattleUi->moveRetryAside();
 }
 
 void BattleScene::openResult() {
@@ -287,6 +286,7 @@ void BattleScene::startStory(int story) {
     if (!m_pStoryLayer)
         m_pStoryLayer = add(BattleStoryLayer::create(), {.z = BattleZ::Guide});
     m_bStory = true;
+    m_pBattleUi->moveRetryAside();
     m_pStoryLayer->startBattleStory(story);
 }
 

@@ -203,6 +203,15 @@ void BattleUiClass::changeRetrySelectMode() {
         button->setVisible(m_bRetrySelect);
 }
 
+void BattleUiClass::moveRetryAside() {
+    if (!m_pRetryBox)
+        return;
+    const Vec2 aside{winW() - 20 - m_pRetryBox->width() / 2, winH() / 2 - 40};
+    const Action slide = sineInOut(moveBy(0.25f, aside - m_pRetryBox->position()));
+    for (Sprite* part : {m_pRetryBox, m_aRetryBtn[kNo], m_aRetryBtn[kYes]})
+        part->run(slide);
+}
+
 void BattleUiClass::closeRetry() {
     Sprite* box = std::exchange(m_pRetryBox, nullptr);
     box->run(sequence(scaleTo(0.1f, 0), removeSelf()));

@@ -28,6 +28,8 @@ public:
 
     /// Switches the box between its count and the question whether to cancel.
     void changeRetrySelectMode();
+    /// Slides the box, if there is one, out of the middle, which the story and the end screens need.
+    void moveRetryAside();
     /// Cancels auto retry and removes the box.
     void closeRetry();
 

@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kVanish = 7;
+
 class CombatTest : public BattleTest {
 protected:
     /// Starts a round of five enemies and steps to its first standby frame.
@@ -30,7 +32,6 @@ protected:
 TEST_F(CombatTest, EachMotionStrikesAndEndsOnTimeAtBothSpeeds) {
     const std::array<std::pair<double, double>, kAttackMotionCount> contactAndEnd{
         {{1.2, 2}, {0.7, 1.5}, {1.33, 2.25}, {0.8, 1.9}, {1.6, 3.2}, {0.8, 1.6}, {1.8, 3.1}, {0.1, 0.2}, {0.7, 1.5}}};
-    constexpr int kVanish = 7;
     const auto frames = [](double seconds) { return static_cast<int>(std::ceil(seconds * 60 - 1e-6)); };
 
     for (const double unit : {1.0, 0.5}) {
@@ -76,6 +77,17 @@ TEST_F(CombatTest, AGlowTurnsWithItsCreature) {
         turnedFrames += turned;
     }
     EXPECT_EQ(turnedFrames, 78);
+}
+
+TEST_F(CombatTest, AGlowVanishesWithItsCreature) {
+    reachStandby();
+    data().combatant(Side::Team, 0)->m_pMonster->m_nAtkType = kVanish;
+    attackNow(Side::Team, 0);
+    stepSeconds(0.5);
+    ASSERT_LT(actors().m_aMonster[Side::Team][0]->opacity(), 10);
+    EXPECT_FALSE(actors().m_aGlow[Side::Team][0]->isVisible());
+    ASSERT_TRUE(stepToState(BattleState::Standby));
+    EXPECT_TRUE(actors().m_aGlow[Side::Team][0]->isVisible());
 }
 
 TEST_F(CombatTest, FullGaugesTakeTurnsSlotBySlotTeamFirst) {
@@ -127,6 +139,8 @@ TEST_F(CombatTest, TheHurtLineGoesByTheShareOfHitPointsLost) {
     EXPECT_TRUE(findLabel(BattleTextDBClass::line(Situation::Hurt, 0.9f)));
     EXPECT_TRUE(findLabel(format("-%d", attacker.m_nAtk)));
     EXPECT_NEAR(actors().m_aHpGage[Side::Team][0]->width(), 5 + 15.2, 0.1);
+    step(2); // The recoil takes the balloon to the screen's edge.
+    EXPECT_EQ(actors().m_aBulloon[Side::Team][0]->screenBox().x, 0);
 }
 
 TEST_F(CombatTest, ASpeedChangeWaitsForStandbyAndLeavesTheDeadStill) {
@@ -148,6 +162,21 @@ TEST_F(CombatTest, ASpeedChangeWaitsForStandbyAndLeavesTheDeadStill) {
     data().m_aEnemy[1][0]->m_pMonster->m_bFly = true;
     ASSERT_TRUE(stepUntil([&] { return data().m_pStage->m_nWave == 1; }, 120));
     EXPECT_TRUE(actors().m_aIdleAction[Side::Enemy][0].isRunning());
+}
+
+TEST_F(CombatTest, SpeedChangesDoNotLiftAFlyer) {
+    setTeam({kWeakling});
+    reachStandby();
+    ASSERT_TRUE(data().combatant(Side::Team, 0)->m_pMonster->m_bFly);
+    for (int change = 0; change < 6; ++change) {
+        for (const int side : {Side::Team, Side::Enemy})
+            for (int slot = 0; slot < kSlotCount; ++slot)
+                if (_BattleMonster* combatant = data().combatant(side, slot))
+                    combatant->m_fGage = 0;
+        tap(hud().m_pX2Btn);
+        step(20);
+    }
+    EXPECT_LE(actors().m_aMonster[Side::Team][0]->y(), actors().m_aPos[Side::Team][0].y + kFlightHeight + 20);
 }
 
 TEST_F(CombatTest, BetweenWavesTheSurvivorsHealAndWalkBackToTheirPlaces) {

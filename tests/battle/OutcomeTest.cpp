@@ -181,6 +181,17 @@ TEST_F(OutcomeTest, AutoRetryFightsThirtyBattlesUnattendedAndEndsOnTheMap) {
     EXPECT_EQ(flushed(saveKey(SaveKey::QuestCount, {QuestKind::Explore})), 30);
 }
 
+TEST_F(OutcomeTest, TheRetryBoxMakesRoomForBothEndScreens) {
+    for (const bool wins : {true, false}) {
+        setTeam({wins ? kChampion : kWeakling});
+        g_GData->m_bAutoRetryReq = true;
+        startBattle(MapMode::Normal, 1);
+        ASSERT_TRUE(fightToButtons());
+        const Rect title = findLabel(wins ? "Round clear" : "Round failed")->screenBox();
+        EXPECT_GT(hud().m_pRetryBox->screenBox().x, title.x + title.width);
+    }
+}
+
 TEST_F(OutcomeTest, TheBoxCancelsAutoRetryEvenDuringTheCountdown) {
     g_GData->m_bAutoRetryReq = true;
     startBattle();

@@ -52,7 +52,8 @@ picture("battle/shadow_boss.png", 220, 60)(partial(shadow, "#2c0a3c", 0.62))
 
 @picture("battle/result_bg.png", 1920, 1080)
 def result_veil():
-    return gradient(box(0, 0, 1920, 1080), (0, NIGHT, 0.66), (0.5, NIGHT, 0.74), (1, NIGHT, 0.82))
+    """Thickest at the top, where the title comes to rest over the battle's bars and drinks."""
+    return gradient(box(0, 0, 1920, 1080), (0, NIGHT, 1), (0.14, NIGHT, 0.97), (0.34, NIGHT, 0.76), (1, NIGHT, 0.82))
 
 
 @picture("battle/failed_bg.png", 1920, 360)

@@ -26,7 +26,7 @@ def dark_board(width, height, border):
 
 picture("newpopup/newpopupwin.png", 640, 480)(lambda: papered(640, 480))
 picture("popup/event_box.png", 620, 480)(lambda: papered(620, 480))
-picture("battle/retry_box.png", 640, 270)(lambda: dark_board(640, 270, 16))
+picture("battle/retry_box.png", 580, 270)(lambda: dark_board(580, 270, 16))
 picture("intro/textbox.png", 1600, 300)(lambda: dark_board(1600, 300, 15))
 picture("popup/textpop_box.png", 1100, 140)(lambda: dark_board(1100, 140, 15))
 
