@@ -27,6 +27,9 @@ public:
     int m_nStoryID = kAreaStory;
     int m_nPage = 0;
     int m_nPageMax = 0;
+    /// The typewriter's progress.
+    float& m_fDelay = m_fTextDelay;
+    int& m_nTextPos = m_nTextLen;
 
 private:
     BattleScene& battle() const;

@@ -32,7 +32,7 @@ constexpr auto kDayIsland = std::to_array<Translation>({
     {"What a beach! I could lie here all day.\n"
      "But an explorer's notebook does not fill itself.",
      "정말 멋진 해변이군요!\n"
-     "하루 종일 누워 있고 싶지만 갈 길이 멀어요."},
+     "종일 누워 있고 싶지만 탐험 수첩을 채워야지요."},
     {"Now for the desert. The sun there shows no mercy,\n"
      "so bring plenty of water for your Pebblekins.",
      "이제 햇볕이 따가운 사막으로 갑니다.\n"
@@ -43,7 +43,7 @@ constexpr auto kDayDesert = std::to_array<Translation>({
     {"Phew, we made it across the desert.\n"
      "I will be shaking sand out of my shoes for a year.",
      "휴, 드디어 사막을 건넜군요.\n"
-     "신발 속 모래는 일 년은 털어야겠어요."},
+     "신발 속 모래를 다 털려면 일 년은 걸리겠어요."},
     {"Believe it or not, a snowfield comes next.\n"
      "The weather here is a mystery even to me.",
      "믿기 어렵겠지만 다음은 설원이에요.\n"
@@ -84,7 +84,7 @@ constexpr auto kDayWaterfall = std::to_array<Translation>({
 });
 
 constexpr auto kDayVolcano = std::to_array<Translation>({
-    {"You did it! From back hill to the volcano,\n"
+    {"You did it! From the back hill to the volcano,\n"
      "you have explored the whole island!",
      "해내셨군요! 뒷동산에서 화산까지,\n"
      "섬 전체를 모두 탐험하셨어요!"},
@@ -97,7 +97,7 @@ constexpr auto kDayVolcano = std::to_array<Translation>({
 // Hard mode: the same journey by night.
 
 constexpr auto kNightBackhill = std::to_array<Translation>({
-    {"Look at all those stars over back hill!\n"
+    {"Look at all those stars over the back hill!\n"
      "Who knew its Pebblekins were so fierce at night?",
      "뒷동산 위로 쏟아지는 별 좀 보세요!\n"
      "순하던 콩돌이들이 밤에는 이렇게 사납군요."},
@@ -115,7 +115,7 @@ constexpr auto kNightForest = std::to_array<Translation>({
     {"The tide is high around the island at night,\n"
      "and its Pebblekins hate to be woken. Step softly.",
      "밤이 되면 섬에는 물이 높이 차올라요.\n"
-     "잠을 깬 콩돌이는 무서우니 살금살금 가요."},
+     "자다 깬 콩돌이는 사나우니 살금살금 가요."},
 });
 
 constexpr auto kNightIsland = std::to_array<Translation>({
@@ -133,7 +133,7 @@ constexpr auto kNightDesert = std::to_array<Translation>({
     {"A shooting star! Did you make a wish?\n"
      "I wished for a cup of hot cocoa.",
      "별똥별이에요! 소원은 비셨나요?\n"
-     "저는 따뜻한 코코아 한 잔을 빌었답니다."},
+     "저는 따뜻한 코코아 한 잔만 달라고 빌었답니다."},
     {"Blizzards sweep the snowfield at night,\n"
      "and hungry Pebblekins prowl in them. Take care.",
      "밤의 설원에는 눈보라가 몰아쳐요.\n"
@@ -145,7 +145,7 @@ constexpr auto kNightSnowfield = std::to_array<Translation>({
      "I shall just have to remember how brave you were.",
      "으으, 펜의 잉크까지 얼어 버렸어요.\n"
      "오늘의 활약은 머릿속에 적어 둘게요."},
-    {"The iceberg has the coldest night of all.\n"
+    {"Nights on the iceberg are the coldest of all.\n"
      "But hold on, and the sky will reward you.",
      "빙산의 밤은 이 섬에서 가장 추워요.\n"
      "그래도 견뎌 내면 하늘이 선물을 줄 거예요."},
@@ -189,7 +189,7 @@ constexpr auto kNightVolcano = std::to_array<Translation>({
 
 constexpr auto kDarkBackhill = std::to_array<Translation>({
     {"I am back, but the news is not good. That smoke\n"
-     "is a darkness, and it infects wild Pebblekins.",
+     "is darkness itself, and it infects wild Pebblekins.",
      "돌아왔지만 좋은 소식은 아니에요.\n"
      "그 연기는 콩돌이를 감염시키는 어둠이었어요."},
     {"The marks at the waterfall may tell us of a cure.\n"
@@ -206,12 +206,12 @@ constexpr auto kDarkForest = std::to_array<Translation>({
     {"But look, the ones you beat are waking up again!\n"
      "Quick, to the island. They need us there too.",
      "보세요, 쓰러진 콩돌이들이 정신을 차려요!\n"
-     "어서 섬으로 가요. 그곳도 우리가 필요해요."},
+     "어서 섬으로 가요. 그곳에서도 우리를 기다려요."},
 });
 
 constexpr auto kDarkIsland = std::to_array<Translation>({
     {"So the darkness has even crossed the water.\n"
-     "And it crowns a giant wherever it gathers.",
+     "Wherever it gathers, a monstrous king arises.",
      "어둠이 바다까지 건너왔군요.\n"
      "어둠이 모인 곳마다 거대한 왕이 생겨나요."},
     {"The infected grow stronger the farther we go.\n"
@@ -221,7 +221,7 @@ constexpr auto kDarkIsland = std::to_array<Translation>({
 });
 
 constexpr auto kDarkDesert = std::to_array<Translation>({
-    {"Even the desert sun could not burn it away.\n"
+    {"Even the desert sun cannot burn the darkness away.\n"
      "Yet it shrinks back from your team. I wonder why.",
      "사막의 태양도 걷어 내지 못한 어둠이\n"
      "탐험대 앞에서는 물러나네요. 왜일까요?"},
@@ -243,11 +243,11 @@ constexpr auto kDarkSnowfield = std::to_array<Translation>({
 });
 
 constexpr auto kDarkIceberg = std::to_array<Translation>({
-    {"That was the hardest fight yet. Is everyone well?\n"
+    {"That was the hardest fight yet. Is anyone hurt?\n"
      "Listen! I can hear the waterfall from here.",
      "정말 힘든 싸움이었어요. 다들 괜찮나요?\n"
      "들어 보세요! 폭포 소리가 들려요."},
-    {"Those marks are an ancient inscription, I am sure.\n"
+    {"The marks there must be an ancient inscription.\n"
      "Clear the way, and leave the reading to me.",
      "그 글자는 틀림없이 고대의 비문이에요.\n"
      "길만 열어 주세요. 해독은 제가 맡을게요."},
@@ -260,12 +260,12 @@ constexpr auto kDarkWaterfall = std::to_array<Translation>({
      "등불을 좀 비춰 주세요. 어디 보자..."},
     {"\"When the mountain of fire breathes out night,\n"
      "the little ones shall forget their colors.\"",
-     "불의 산이 밤을 토해 내는 날,\n"
-     "작은 이들은 제 빛깔을 잊으리라."},
+     "\"불의 산이 밤을 토해 내는 날,\n"
+     "작은 이들은 제 빛깔을 잊으리라.\""},
     {"\"Then a ray of light shall rise from the mountain,\n"
      "and all who were lost shall find their way home.\"",
-     "그때 산 위에서 한 줄기 빛이 솟아,\n"
-     "길 잃은 모든 이를 집으로 이끌리라."},
+     "\"그때 산 위에서 한 줄기 빛이 솟아,\n"
+     "길 잃은 모든 이를 집으로 이끌리라.\""},
     {"The mountain of fire... It must be the volcano!\n"
      "That is where we will find the light. Let's go!",
      "불의 산이라면... 바로 화산이에요!\n"
@@ -284,7 +284,7 @@ constexpr auto kDarkVolcano = std::to_array<Translation>({
     {"My notebook is full, and new islands are calling.\n"
      "Take good care of the Pebblekins. Farewell, friend!",
      "수첩이 가득 찼으니 저는 새 섬을 찾아 떠납니다.\n"
-     "콩돌이들을 부탁해요. 안녕, 나의 친구!"},
+     "콩돌이들을 부탁해요. 잘 있어요, 나의 친구!"},
 });
 
 constexpr Grid<std::span<const Translation>, kModeCount, kAreaCount> kStories{{
