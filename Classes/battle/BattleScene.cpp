@@ -221,6 +221,8 @@ void BattleScene::initNextStage() {
 
 void BattleScene::set_BattleFailed() {
     m_nBattleState = BattleState::Lost;
+    if (m_pTutoLayer)
+        m_pTutoLayer->battleLost();
     openFailed();
 }
 
@@ -291,7 +293,7 @@ void BattleScene::startStory(int story) {
 }
 
 void BattleScene::checkTuto(int step) {
-    if (g_GData->m_bTutoOn || g_GData->m_nTutoStep >= kTutorialFinished)
+    if (g_GData->m_bTutoOn || (!m_pTutoLayer && !TutoLayer::isExpeditionDue()))
         return;
     if (!m_pTutoLayer)
         m_pTutoLayer = add(TutoLayer::create(), {.z = BattleZ::Guide});

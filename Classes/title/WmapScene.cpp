@@ -40,7 +40,7 @@ void WmapScene::init() {
     initSound();
     startMainRoop();
     // After a battle that was left early the tutorial starts again, and it needs the whole island.
-    if (std::exchange(g_GData->m_bFromBattle, false) && g_GData->m_nTutoStep == kTutorialFinished)
+    if (std::exchange(g_GData->m_bFromBattle, false) && !TutoLayer::isExpeditionDue())
         zoomInStage(g_GData->m_nArea);
     checkTuto();
 }
@@ -70,7 +70,7 @@ void WmapScene::initSound() {
 }
 
 void WmapScene::checkTuto() {
-    if (g_GData->m_nTutoStep == kTutorialFinished)
+    if (!TutoLayer::isExpeditionDue())
         return;
     m_pTutoLayer = add(TutoLayer::create(), {.z = ZTutorial});
     m_pTutoLayer->startTuto(TutoStep::WorldMap);

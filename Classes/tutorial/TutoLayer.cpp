@@ -110,6 +110,16 @@ void TutoLayer::battleTarget() {
     startTuto(m_nStep + 1);
 }
 
+void TutoLayer::battleLost() {
+    // A player who set out early still has the gift creature to come, and a better chance with it.
+    if (g_GData->m_nTutoStep >= TutoStep::AfterGiftCreature)
+        saveTuto(kNoFlush, TutoStep::Farewell);
+}
+
+bool TutoLayer::isExpeditionDue() {
+    return g_GData->m_nTutoStep < TutoStep::Farewell;
+}
+
 void TutoLayer::saveTutoSrcIn(int source) {
     if (findTutoStep(m_nStep) && source != TutoSave::kOnCompletion)
         saveOn(source);

@@ -23,6 +23,10 @@ public:
     void startTuto(int step);
     /// Saves the progress if the running step was waiting for this `TutoSource`.
     void saveTutoSrcIn(int source);
+    /// Counts the battle as fought, or the player would be led into the same defeat for ever.
+    void battleLost();
+    /// Whether the world map and the battle still have their steps to start.
+    static bool isExpeditionDue();
 
     // The parent, for the steps of that scene.
     FarmScene& ranch() const;

@@ -5,13 +5,15 @@
 #include "core/Sounds.h"
 #include "tutorial/TutoTargets.h"
 
-/// The steps that the scenes start. Every step from `Gym` on belongs to one of the later tutorials.
+/// The steps that are named outside the table. Every step from `Gym` on belongs to one of the later tutorials.
 namespace TutoStep {
 enum : int {
+    AfterGiftCreature = 47,
     WorldMap = 51,
     BattleStart = 58,
     BattleWon = 61,
     BattleResult = 62,
+    Farewell = 63,
     Gym = 70,
     Ruby = 76,
     Transcendence = 82

@@ -1,6 +1,7 @@
 #include "support/TutorialTest.h"
 
 #include "menus/LvUpLayer.h"
+#include "ui/Screen.h"
 
 using namespace engine;
 
@@ -64,7 +65,9 @@ void TutorialTest::makeMove() {
     } else if (overlay()->m_nMode == TutoKind::Text) {
         tap(overlay()->m_pTextBox);
     } else if (overlay()->m_nMode == TutoKind::Touch) {
-        tap(overlay()->m_pGuide->position());
+        // The host would deliver a touch beyond the screen's edge, which no finger can make.
+        const Vec2 at = overlay()->m_pGuide->position();
+        Rect{0, 0, winW(), winH()}.contains(at) ? tap(at) : step();
     } else {
         const auto [from, to] = watchDrag();
         drag(from, to);

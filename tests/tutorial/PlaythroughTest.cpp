@@ -2,6 +2,8 @@
 
 #include "tutorial/TutorialScenes.h"
 
+#include "battle/BattleDataClass.h"
+#include "battle/BattleFailedLayer.h"
 #include "battle/BattleMonsterClass.h"
 #include "battle/BattleScene.h"
 #include "menus/OptLayer.h"
@@ -43,6 +45,10 @@ protected:
 
     testing::AssertionResult playChapter() {
         return playUntil([] { return !g_GData->m_bTutoOn; });
+    }
+
+    testing::AssertionResult playUntilDefeat() {
+        return playUntil([this] { return find<BattleFailedLayer>() && find<BattleFailedLayer>()->m_bTouch; });
     }
 };
 
@@ -177,6 +183,14 @@ TEST_F(Playthrough, AnEmptyRanchPassesOverEveryDrag) {
         EXPECT_FALSE(met(passedOver)) << passedOver;
 }
 
+TEST_F(Playthrough, ACompleteLineBelowTheBooksWindowIsPassedOver) {
+    for (int grade = 0; grade < kGradeCount; ++grade)
+        prepare(saveKey(SaveKey::Book, {kBookKindCount - 1, 0, grade}), BookFlag::Found);
+    startAt(25);
+    ASSERT_TRUE(playUntilStep(32));
+    EXPECT_EQ(m_stepsMet, (Steps{25, 26, 27, 31, 32}));
+}
+
 TEST_F(Playthrough, TheHandShowsAPairThatCanMerge) {
     const int top = creatureId(kKindCount - 1, 0, kGradeCount - 1);
     startAt(6, {top, top, 0, 1, 4});
@@ -232,6 +246,53 @@ TEST_F(Playthrough, TheBattleResumesWhenTheLastEnemyFallsUnderTheHand) {
     step();
     EXPECT_FALSE(battle.m_bPause || g_GData->m_bTutoOn);
     EXPECT_EQ(findPicture("farmui/guide"), nullptr);
+}
+
+TEST_F(Playthrough, ALostBattleIsNotTaughtAgainWhicheverWayItIsLeft) {
+    // No team at all, and one that is too weak for its mode.
+    for (const auto& [mode, team] : {std::pair{MapMode::Normal, std::vector<int>{}}, {MapMode::Master, {0}}}) {
+        for (const int exit : {EndButton::Leave, EndButton::Retry}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", exit " << exit);
+            startNewGame();
+            prepare(SaveKey::Mode, mode);
+            prepare(SaveKey::ModeOpen, mode);
+            startAt(47, team);
+            ASSERT_TRUE(playUntilDefeat());
+            tap(findLabel(g_TD->text(Text::FirstEndButton + exit)));
+            stepSeconds(2);
+            ASSERT_EQ(overlay(), nullptr);
+
+            if (exit == EndButton::Retry) {
+                ASSERT_TRUE(playUntilDefeat());
+                tap(findLabel(g_TD->text(Text::Ranch)));
+            } else {
+                back();
+                stepSeconds(1);
+                back();
+            }
+            ASSERT_TRUE(playUntilStep(TutoStep::Farewell));
+            ASSERT_TRUE(playTutorial());
+        }
+    }
+}
+
+TEST_F(Playthrough, ABattleLostBeforeTheGiftsForfeitsNone) {
+    startAt(19);
+    g_GData->m_bTutoOn = false;
+    enter<BattleScene>();
+    ASSERT_TRUE(playUntilDefeat());
+    tap(findLabel(g_TD->text(Text::Ranch)));
+    EXPECT_TRUE(playUntilStep(19));
+}
+
+TEST_F(Playthrough, ABattleOfSeveralWavesGoesOnAfterTheVictoryText) {
+    prepare(SaveKey::Mode, MapMode::Hard);
+    prepare(SaveKey::ModeOpen, MapMode::Hard);
+    startAt(47, {creatureId(kKindCount - 1, 0, 0)});
+    ASSERT_TRUE(playUntilStep(TutoStep::BattleWon));
+    ASSERT_FALSE(find<BattleScene>()->m_pBattleData->isLastWave());
+    EXPECT_TRUE(playTutorial());
+    EXPECT_TRUE(met(TutoStep::BattleResult));
 }
 
 // The later tutorials.
