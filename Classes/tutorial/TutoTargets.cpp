@@ -24,8 +24,12 @@ TutoTargets widgetIf(bool shown, Sprite* sprite) {
 }
 
 TutoTargets listItem(const ScrollList& list, Sprite* item) {
+    // The lists don't scroll during the tutorial, so an item outside the window is out of reach.
+    const Vec2 at = list.placeOnScreen(item);
+    if (!list.isTouchInsideScroll({.at = at}))
+        return {};
     const auto contains = [&list, item](const Touch& touch) { return list.isTouchInside(item, touch); };
-    return {{item, list.placeOnScreen(item), contains, item->tag()}};
+    return {{item, at, contains, item->tag()}};
 }
 
 /// Creatures stand on their position.
