@@ -112,7 +112,7 @@ void EggLabLayer::eggUpgradeEnd() {
         FarmUiClass& ui = *ranch().m_pUi;
         ui.m_nGold -= price;
         ui.setGold();
-        reportToTutorial(TutoSource::EggUpgraded);
+        ranch().reportToTutorial(TutoSource::EggUpgraded);
         ranch().setQuestData(QuestKind::EggGrade, g_GData->m_nEggGrade + 1);
         showNewGrade();
         ui.setHatchBtnEgg();

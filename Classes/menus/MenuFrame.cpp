@@ -1,7 +1,6 @@
 #include "menus/MenuFrame.h"
 
 #include "ranch/FarmScene.h"
-#include "tutorial/TutoLayer.h"
 #include "ui/Ui.h"
 
 using namespace engine;
@@ -40,9 +39,4 @@ void MenuFrame::spendGems(int price) const {
     FarmUiClass& ui = *ranch().m_pUi;
     ui.m_nCash -= price;
     ui.setCash();
-}
-
-void MenuFrame::reportToTutorial(int source) const {
-    if (g_GData->m_bTutoOn && ranch().m_pTuto)
-        ranch().m_pTuto->saveTutoSrcIn(source);
 }

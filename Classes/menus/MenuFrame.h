@@ -26,8 +26,6 @@ protected:
     FarmScene& ranch() const;
     /// Takes gems from the saved balance, without a flush, and from the ranch's counter.
     void spendGems(int price) const;
-    /// Tells a running tutorial that the action of a `TutoSource` is done.
-    void reportToTutorial(int source) const;
 
     engine::Label* addTitle(int textSlot, engine::Vec2 at, int z);
     engine::Sprite* addBackButton(engine::Vec2 at, int z, std::function<void()> action);

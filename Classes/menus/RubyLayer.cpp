@@ -135,7 +135,7 @@ void RubyLayer::addSparkle(Vec2 at, bool lucky) {
 void RubyLayer::startChangeEggEnd(int multiplier) {
     const Offer& taken = offer(m_bChange10);
     const int eggs = taken.eggs * multiplier;
-    reportToTutorial(TutoSource::RubiesExchanged);
+    ranch().reportToTutorial(TutoSource::RubiesExchanged);
     ranch().setQuestData(QuestKind::ExchangeRuby, taken.questProgress);
     g_GData->getRuby(-taken.rubies, kNoFlush);
     g_GData->addEggs(eggs, kFlush);
