@@ -10,6 +10,9 @@ constexpr int kFirstPageSide = 4096;
 constexpr int kLaterPageSide = 2048;
 constexpr int kMaxSharedSide = 1024;
 constexpr int kMaxSharedArea = 360 * 360;
+constexpr int kBackdropArea = 1920 * 1080;
+/// Enough for a battle under its result. A frame that draws more gets more.
+constexpr std::size_t kHeldBackdrops = 2;
 constexpr int kBytesPerPixel = 4;
 
 /// Repeats the outermost pixels once, so that filtering at an edge never picks up a neighbour.
@@ -28,6 +31,10 @@ Bitmap withBorder(const Bitmap& bitmap) {
 }
 
 } // namespace
+
+bool Atlas::Page::isBackdrop() const {
+    return skyline.empty() && size.width * size.height >= kBackdropArea;
+}
 
 Atlas::Atlas() {
     const Region texel = place({1, 1}, [] { return Bitmap{{1, 1}, {255, 255, 255, 255}}; });
@@ -63,7 +70,8 @@ Atlas::Spot Atlas::findSharedSpot(PixelSize size) {
 
 /// Takes the highest place on the page's skyline that is wide enough.
 std::optional<Atlas::Spot> Atlas::fit(int pageIndex, PixelSize size) {
-    auto& [pageSize, skyline] = m_pages[pageIndex];
+    const PixelSize pageSize = m_pages[pageIndex].size;
+    auto& skyline = m_pages[pageIndex].skyline;
     auto first = skyline.end();
     auto last = skyline.end();
     int bestTop = pageSize.height - size.height + 1;
@@ -91,12 +99,37 @@ std::optional<Atlas::Spot> Atlas::fit(int pageIndex, PixelSize size) {
     return spot;
 }
 
-void Atlas::upload(Renderer& renderer) {
-    for (; m_createdPages < m_pages.size(); ++m_createdPages)
-        renderer.createPage(static_cast<int>(m_createdPages), m_pages[m_createdPages].size);
-    for (const auto& [spot, shared, source] : m_pending)
-        renderer.upload(spot.page, spot.left, spot.top, shared ? withBorder(source()) : source());
+void Atlas::upload(Renderer& renderer, const DrawList& frame) {
+    for (; m_createdPages < m_pages.size(); ++m_createdPages) {
+        if (const Page& page = m_pages[m_createdPages]; !page.isBackdrop())
+            renderer.createPage(static_cast<int>(m_createdPages), page.size);
+    }
+    for (const auto& [spot, shared, source] : m_pending) {
+        if (Page& page = m_pages[spot.page]; page.isBackdrop())
+            page.backdrop.emplace(source());
+        else
+            renderer.upload(spot.page, spot.left, spot.top, shared ? withBorder(source()) : source());
+    }
     m_pending.clear();
+    uploadBackdrops(renderer, frame);
+}
+
+void Atlas::uploadBackdrops(Renderer& renderer, const DrawList& frame) {
+    const auto isDrawn = [&](int page) { return std::ranges::count(frame.batches(), page, &Batch::page) > 0; };
+    for (const Batch& batch : frame.batches()) {
+        const Page& page = m_pages[batch.page];
+        if (!page.backdrop)
+            continue;
+        if (std::erase(m_heldBackdrops, batch.page) == 0) {
+            while (m_heldBackdrops.size() >= kHeldBackdrops && !isDrawn(m_heldBackdrops.back())) {
+                renderer.destroyPage(m_heldBackdrops.back());
+                m_heldBackdrops.pop_back();
+            }
+            renderer.createPage(batch.page, page.size);
+            page.backdrop->upload(renderer, batch.page);
+        }
+        m_heldBackdrops.insert(m_heldBackdrops.begin(), batch.page);
+    }
 }
 
 } // namespace engine

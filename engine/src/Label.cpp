@@ -5,13 +5,27 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory_resource>
 
 namespace engine {
 namespace {
 
-std::optional<std::u32string> decodeUtf8(std::string_view text) {
+using Characters = std::pmr::u32string;
+using Lines = std::pmr::vector<std::u32string_view>;
+
+/// Room on the stack for working on a short text, so that a ticking counter stays off the heap.
+class Scratch {
+public:
+    std::pmr::memory_resource* memory() { return &m_memory; }
+
+private:
+    std::array<std::byte, 512> m_bytes;
+    std::pmr::monotonic_buffer_resource m_memory{m_bytes.data(), m_bytes.size()};
+};
+
+std::optional<Characters> decodeUtf8(std::string_view text, Scratch& scratch) {
     constexpr char32_t kSmallestByLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    std::u32string result;
+    Characters result(scratch.memory());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i++]);
         const int length = std::countl_one(lead);
@@ -33,8 +47,8 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
 
 /// Breaks at newlines and, where a line outgrows `limit`, at its last space or else inside the word.
 /// Widths are in font sizes.
-std::vector<std::u32string_view> breakLines(std::u32string_view text, Font& font, float limit) {
-    std::vector<std::u32string_view> lines;
+Lines breakLines(std::u32string_view text, Font& font, float limit, Scratch& scratch) {
+    Lines lines(scratch.memory());
     std::size_t length = 0;
     float width = 0;
     while (length < text.size()) {
@@ -75,7 +89,8 @@ Label::Label(std::string_view text, const std::string& font, float fontSize, con
 void Label::setText(std::string_view text) {
     if (text == m_text)
         return;
-    if (const auto characters = decodeUtf8(text)) {
+    Scratch scratch;
+    if (const auto characters = decodeUtf8(text, scratch)) {
         m_text = text;
         layOut(*characters);
     }
@@ -84,7 +99,9 @@ void Label::setText(std::string_view text) {
 void Label::layOut(std::u32string_view text) {
     const Size box = m_style.box;
     const float margins = 2 * m_style.outline;
-    const auto lines = breakLines(text, *m_font, box.width > 0 ? (box.width - margins) / m_fontSize : INFINITY);
+    const float limit = box.width > 0 ? (box.width - margins) / m_fontSize : INFINITY;
+    Scratch scratch;
+    const Lines lines = breakLines(text, *m_font, limit, scratch);
     const auto widthOf = [&](std::u32string_view line) {
         float width = margins;
         for (const char32_t character : line)

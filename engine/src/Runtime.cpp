@@ -18,6 +18,13 @@ Scene* listeningScene(const Director& director, bool inBackground) {
     return inBackground || director.isFading() ? nullptr : director.runningScene();
 }
 
+/// One by one, since a node's end may remove more. The array keeps its memory.
+void releaseAll(NodeArray& nodes) {
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        std::exchange(nodes[i], nullptr);
+    nodes.clear();
+}
+
 } // namespace
 
 Context& context() {
@@ -37,7 +44,7 @@ Runtime::Runtime(const Host& host) : m_context(std::make_unique<Context>(host)) 
 Runtime::~Runtime() {
     m_context->director.runScene(nullptr);
     m_context->scheduler.clear();
-    std::exchange(m_context->removed, {}).clear();
+    releaseAll(m_context->removed);
     m_application.reset();
     m_context->host.store.flush();
     m_context.reset();
@@ -60,7 +67,7 @@ void Runtime::step() {
         const auto path = m_context->host.renderer.capture(prepareFrame(), file);
         done(path.has_value(), path.value_or(""));
     }
-    std::exchange(m_context->removed, {}).clear();
+    releaseAll(m_context->removed);
 }
 
 const DrawList& Runtime::prepareFrame() {
@@ -68,7 +75,7 @@ const DrawList& Runtime::prepareFrame() {
     const bool dense = renderer.pixelWidth() > kHighDensity * m_context->director.visibleRect().width;
     m_context->glyphDensity = dense ? 2 : 1;
     m_context->director.draw(m_context->drawList);
-    m_context->atlas.upload(renderer);
+    m_context->atlas.upload(renderer, m_context->drawList);
     return m_context->drawList;
 }
 

@@ -135,8 +135,13 @@ GlPainter::GlPainter(Assets assets) : m_assets(std::move(assets)) {
 }
 
 void GlPainter::createPage(int page, PixelSize size) {
-    m_pages.resize(page + 1);
+    m_pages.resize(std::max<std::size_t>(m_pages.size(), page + 1));
     m_pages[page] = createTexture(size);
+}
+
+void GlPainter::destroyPage(int page) {
+    glDeleteTextures(1, &m_pages.at(page));
+    m_pages[page] = 0;
 }
 
 void GlPainter::upload(int page, int left, int top, const Bitmap& bitmap) {

@@ -19,6 +19,7 @@ public:
     explicit GlPainter(Assets assets);
 
     void createPage(int page, engine::PixelSize size);
+    void destroyPage(int page);
     void upload(int page, int left, int top, const engine::Bitmap& bitmap);
 
     /// Makes the whole surface black.

@@ -14,6 +14,7 @@ public:
     engine::Size openView(const std::string& name, const engine::GlAttributes& attributes) override;
     int pixelWidth() const override { return viewport().width; }
     void createPage(int page, engine::PixelSize size) override { m_painter->createPage(page, size); }
+    void destroyPage(int page) override { m_painter->destroyPage(page); }
     void upload(int page, int left, int top, const engine::Bitmap& bitmap) override {
         m_painter->upload(page, left, top, bitmap);
     }

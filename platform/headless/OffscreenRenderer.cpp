@@ -27,6 +27,10 @@ void OffscreenRenderer::createPage(int page, PixelSize size) {
     painter().createPage(page, size);
 }
 
+void OffscreenRenderer::destroyPage(int page) {
+    painter().destroyPage(page);
+}
+
 void OffscreenRenderer::upload(int page, int left, int top, const Bitmap& bitmap) {
     painter().upload(page, left, top, bitmap);
 }

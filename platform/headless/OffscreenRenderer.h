@@ -22,6 +22,7 @@ public:
     }
     int pixelWidth() const override { return m_size.width; }
     void createPage(int page, engine::PixelSize size) override;
+    void destroyPage(int page) override;
     void upload(int page, int left, int top, const engine::Bitmap& bitmap) override;
     /// Returns when the frame is complete, so that it can be timed.
     void draw(const engine::DrawList& list) override;

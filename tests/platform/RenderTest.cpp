@@ -98,6 +98,32 @@ TEST_F(RenderTest, PicturesStandUprightAndKeepTheirOrderAcrossPages) {
     EXPECT_EQ(at(600, 300), kBlack);
 }
 
+TEST_F(RenderTest, BackdropsComeBackAfterOthersHaveTakenTheirRoom) {
+    // More than the renderer holds at a time. Each is shifted right, so that a strip of the one below shows.
+    std::vector<Sprite*> backdrops;
+    for (int i = 0; i < 4; ++i) {
+        const auto pattern = [i](int x, int y) {
+            return Rgba{std::uint8_t(40 * (i + 1)), std::uint8_t(x < 20 ? x * 10 : 0), std::uint8_t(y % 5 * 50), 255};
+        };
+        const auto path = paint(format("backdrop%d.png", i), {1920, 1080}, pattern);
+        backdrops.push_back(
+            m_scene->add(sprite(path), {.at = Vec2{100 * i, 0}, .anchor = kBottomLeft, .visible = false}));
+    }
+    for (Sprite* alone : backdrops) {
+        alone->setVisible(true);
+        render();
+        alone->setVisible(false);
+    }
+
+    for (Sprite* each : backdrops)
+        each->setVisible(true);
+    render();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_THAT(at(100 * i + 7, 1079), IsAbout(40 * (i + 1), 70, 0));
+        EXPECT_THAT(at(100 * i + 50, 0), IsAbout(40 * (i + 1), 0, 200));
+    }
+}
+
 TEST_F(RenderTest, AScrollViewClipsItsContentAndNothingAfterIt) {
     const auto content = std::make_shared<Node>();
     content->setSize({200, 100});

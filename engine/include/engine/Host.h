@@ -41,8 +41,10 @@ public:
     /// How many pixels wide the view is right now.
     virtual int pixelWidth() const = 0;
 
-    /// Pages are created in order, from 0. What has not been uploaded is never sampled.
+    /// Pages count from 0 and are created in any order. What has not been uploaded is never sampled.
     virtual void createPage(int page, PixelSize size) = 0;
+    /// Gives the page's memory back. It is created again before it is next drawn.
+    virtual void destroyPage(int page) = 0;
     /// `left` and `top` count from the page's top left, where texture coordinates are (0, 0).
     virtual void upload(int page, int left, int top, const Bitmap& bitmap) = 0;
 
