@@ -28,6 +28,7 @@ public:
     /// Waits for the text to appear in the output, after the text that was last waited for.
     [[nodiscard]] bool prints(const std::string& text);
 
+    int id() const { return m_id; }
     void signal(int number) const;
     /// Waits for the end. The exit status, minus the signal that killed it, or nothing if it runs on.
     std::optional<int> wait();

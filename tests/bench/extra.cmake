@@ -1,0 +1,1 @@
+target_link_libraries(bench_tests PRIVATE pebblekin_late_game)
