@@ -67,27 +67,32 @@ void SqliteStore::open() {
 void SqliteStore::recover() {
     m_file.reset();
     StoreEntries kept;
+    bool isCopyDamaged = false;
     try {
         if (fs::exists(m_folder / kCopyName))
             kept = SaveFile(m_folder / kCopyName).read();
     } catch (const SaveFile::Error& error) {
         if (!error.isDamage)
             throw;
+        isCopyDamaged = true;
     }
-    const std::string asideName = setDamagedFileAside();
+    const std::string asideName = setAside(kSaveName);
+    // It may be the better one to salvage, and the next good start replaces it.
+    if (isCopyDamaged)
+        setAside(kCopyName);
     SaveFile::create(m_folder / kSaveName, kept);
     open();
     m_notify({kept.empty() ? SaveNotice::Kind::StartedAnew : SaveNotice::Kind::RestoredFromCopy, asideName});
 }
 
-std::string SqliteStore::setDamagedFileAside() const {
+std::string SqliteStore::setAside(const std::string& damagedName) const {
     std::string name;
     for (int number = 1; name.empty() || fs::exists(m_folder / name); ++number)
         name = "save.damaged-" + std::to_string(number) + ".db";
 
     // Copied, not moved: a start that is cut short here must not look like a first start next time.
     for (const std::string suffix : {"", "-wal"}) {
-        if (const fs::path file = m_folder / (kSaveName + suffix); fs::exists(file))
+        if (const fs::path file = m_folder / (damagedName + suffix); fs::exists(file))
             fs::copy_file(file, m_folder / (name + suffix), fs::copy_options::overwrite_existing);
     }
     return name;

@@ -35,7 +35,8 @@ private:
     void holdFolder();
     void open();
     void recover();
-    std::string setDamagedFileAside() const;
+    /// Returns the name that the file is kept under.
+    std::string setAside(const std::string& damagedName) const;
     void keepCopy() const;
 
     std::filesystem::path m_folder;

@@ -206,6 +206,7 @@ TEST_F(StoreTest, WithoutAGoodCopyADamagedSaveStartsAnew) {
     playAndSave(5);
     EXPECT_EQ(filledValue(open()), 5);
     EXPECT_THAT(m_notices, ElementsAre(StartedAnew, StartedAnew));
+    EXPECT_EQ(m_folder.read("save.damaged-3.db"), "more rubbish");
 }
 
 TEST_F(StoreTest, AHeldOrUnwritableFolderEndsTheStart) {
