@@ -5,6 +5,7 @@ root=$(dirname "$(readlink -f "$0")")
 source "$root/scripts/packages.sh"
 
 install_missing "${PLAY_PACKAGES[@]}"
+leave_sudo "$root/play.sh" "$@"
 (
     cd "$root"
     cmake --preset release --log-level=WARNING

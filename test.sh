@@ -12,6 +12,7 @@ if [[ ${1:-} == release || ${1:-} == sanitize ]]; then
 fi
 
 install_missing "${TEST_PACKAGES[@]}"
+leave_sudo "$PWD/test.sh" "$preset" "$@"
 cmake --preset "$preset" -DPEBBLEKIN_TESTS=ON -DPEBBLEKIN_REQUIRE_JNI=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR="${WARNINGS_AS_ERRORS:-OFF}"
 cmake --build --preset "$preset"

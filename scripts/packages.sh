@@ -1,4 +1,4 @@
-# The Debian packages that the project needs, and a function that installs the missing ones.
+# The Debian packages that the project needs, and what it takes to install the missing ones.
 # Sourced by play.sh, test.sh and .ci/run.
 
 GAME_PACKAGES=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev
@@ -23,4 +23,12 @@ install_missing() {
             return 0
     fi
     echo "These Debian packages, or your system's equivalents, are needed: ${missing[*]}" >&2
+}
+
+# Under sudo only the installing is for root: the build and the save must stay the player's own, or the
+# next start without sudo would find neither. Starts the given script again as the user who owns it.
+leave_sudo() {
+    ((EUID == 0 && ${SUDO_UID:-0} != 0)) && [[ $(stat -c %u "$1") == "$SUDO_UID" ]] || return 0
+    [[ -d /run/user/$SUDO_UID ]] && export XDG_RUNTIME_DIR=/run/user/$SUDO_UID
+    exec runuser -u "$SUDO_USER" -- "$@"
 }
