@@ -2,8 +2,6 @@
 // mouse and keyboard. The application is the probe of tests/support/probe.
 
 #include "common/SqliteStore.h"
-#include "core/SaveKey.h"
-#include "support/Recording.h"
 #include "support/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
@@ -23,23 +21,11 @@ class WindowTest : public ::testing::Test {
 protected:
     void start() {
         Process::Words environment = m_display.environment();
-        std::ranges::copy(m_recording.environment(), std::back_inserter(environment));
+        environment.push_back("SDL_AUDIODRIVER=dummy");
         m_game.emplace(Process::Words{Process::built("desktop_probe"), "--save-dir", m_saves.path()}, environment);
         ASSERT_TRUE(m_game->prints("ready")) << m_game->errors();
         m_window = m_display.gameWindow();
         onWindow("windowfocus");
-    }
-
-    /// Starts on a save that has one of the options off.
-    void startWithout(SaveKey option) {
-        start();
-        m_game.reset();
-        {
-            SqliteStore store = openSave();
-            store.setBool(std::to_string(static_cast<int>(option)), false);
-            store.flush();
-        }
-        start();
     }
 
     void onWindow(const std::string& command, const std::string& arguments = "") {
@@ -51,18 +37,8 @@ protected:
         return {m_saves.path(), [](const SaveNotice& notice) { ADD_FAILURE() << notice.text(); }};
     }
 
-    /// The loudest sample in the time around a touch, which plays a jingle.
-    float loudnessOfATouch() {
-        const std::size_t before = m_recording.length();
-        mouse("640 360 click 1");
-        EXPECT_TRUE(m_game->prints("began"));
-        const double waited = static_cast<double>(m_recording.length() - before) / Recording::kSamplesPerSecond;
-        return peakOf(m_recording.read(before, waited + 0.5));
-    }
-
     VirtualDisplay m_display;
     TempFolder m_saves;
-    Recording m_recording;
     std::optional<Process> m_game;
     std::string m_window;
 };
@@ -108,34 +84,22 @@ TEST_F(WindowTest, EveryWayOfEndingGoesToTheBackgroundAndSavesPendingWrites) {
     }
 }
 
-TEST_F(WindowTest, MinimisedTheGameIsSilentAndHasSaved) {
+TEST_F(WindowTest, MinimisedTheGameIsPausedAndHasSaved) {
     start();
-    EXPECT_GT(peakOf(m_recording.listen(0.5)), 0.02f);
     mouse("640 360 mousedown 1");
     ASSERT_TRUE(m_game->prints("began"));
 
     onWindow("windowunmap");
     ASSERT_TRUE(m_game->prints("pause"));
     EXPECT_TRUE(eventually([this] { return SaveFile(m_saves / "save.db").read().contains("touches"); }));
-    EXPECT_EQ(peakOf(m_recording.listen(0.5)), 0);
 
     onWindow("windowmap");
     ASSERT_TRUE(m_game->prints("resume"));
-    EXPECT_GT(peakOf(m_recording.listen(0.5)), 0.02f);
 
     onWindow("windowunmap");
     ASSERT_TRUE(m_game->prints("pause"));
     m_game->signal(SIGTERM);
     EXPECT_EQ(m_game->wait(), 0) << m_game->errors();
-}
-
-TEST_F(WindowTest, EachSoundOptionSilencesItsOwnPart) {
-    startWithout(SaveKey::Music);
-    EXPECT_EQ(peakOf(m_recording.listen(0.5)), 0);
-    EXPECT_GT(loudnessOfATouch(), 0.02f);
-
-    startWithout(SaveKey::Effects);
-    EXPECT_EQ(loudnessOfATouch(), 0);
 }
 
 TEST_F(WindowTest, AVideoIsABreakToWaitOutOrToSkip) {

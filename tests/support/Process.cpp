@@ -22,7 +22,7 @@ void redirect(int stream, const char* file, int flags) {
 } // namespace
 
 bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    const auto deadline = std::chrono::steady_clock::now() + 240s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

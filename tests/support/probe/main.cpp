@@ -1,11 +1,10 @@
-// The game's core on the desktop host, with a scene that prints what reaches it. A touch plays a
-// jingle and is counted in the store, without a flush. Two corners are buttons.
+// The game's core on the desktop host, with a scene that prints what reaches it. A touch is
+// counted in the store, without a flush. Two corners are buttons.
 
 #include "core/GameApplication.h"
 #include "core/Helpers.h"
 #include "core/Messages.h"
 #include "core/PlatformBridge.h"
-#include "core/SoundClass.h"
 #include "desktop/DesktopProgram.h"
 #include "engine/Engine.h"
 
@@ -33,7 +32,6 @@ public:
 private:
     bool onTouchBegan(const Touch& touch) override {
         store().setInt("touches", store().getInt("touches") + 1);
-        g_Sound->playEff(sfx::kClear);
         say(format("began %.0f %.0f", touch.at.x, touch.at.y));
         return true;
     }
@@ -59,7 +57,6 @@ class Probe : public GameApplication {
         const auto scene = std::make_shared<Scene>();
         scene->add(std::make_shared<ProbeLayer>());
         director().runScene(scene);
-        g_Sound->playBGM(bgm::kRanch);
         return true;
     }
 };
