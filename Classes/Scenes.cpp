@@ -21,6 +21,5 @@ engine::Ref<engine::Scene> createSceneFor(SceneCode code) {
     case SceneCode::None:
         break;
     }
-    setGlviewType(GlviewType::FixedWidth);
-    return std::make_shared<engine::Scene>();
+    return nullptr;
 }

@@ -33,7 +33,7 @@ enum : int {
     Pause = 39,
     PauseLeave = 40,
     PauseReturn = 41,
-    FirstEndButton = 42,
+    FirstEndButton = 42, ///< Leave, Retry, Next.
     NewArea = 45,
     On = 46,
     Off = 47,
@@ -98,8 +98,6 @@ public:
     const char* levelInfo(int row) const { return text(Text::FirstLevelInfo + row); }
     const char* drinkEffect(int drink) const { return text(Text::FirstDrinkEffect + drink); }
     const char* introPage(int page) const { return text(Text::FirstIntroPage + page); }
-    /// Leave, Retry, Next.
-    const char* endButton(int button) const { return text(Text::FirstEndButton + button); }
     const char* noYes(int answer) const { return text(Text::No + answer); }
     const char* modeName(int mode) const { return text(Text::FirstModeName + mode); }
     const char* typeName(int type) const { return text(Text::FirstTypeName + type); }

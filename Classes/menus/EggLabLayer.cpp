@@ -15,8 +15,6 @@ namespace {
 constexpr float kArrowAtRest = -35;
 constexpr float kArrowAtWork = 35;
 
-constexpr Color kRankYellow{255, 255, 74};
-constexpr Color kRankPink{234, 104, 162};
 constexpr Color kBannerBlue{64, 206, 255};
 
 enum : int { kZMachine = 1, kZEgg, kZRank, kZEffects, kZTitle, kZButtons, kZPrice };
@@ -72,7 +70,7 @@ void EggLabLayer::buildMachine() {
 
 void EggLabLayer::setRankLabel() {
     m_pRankLabel->setText(format("Rank%d", g_GData->m_nEggGrade + 1));
-    m_pRankLabel->setColor(eggGlows(g_GData->m_nEggGrade) ? kRankPink : kRankYellow);
+    m_pRankLabel->setColor(rankColor(eggGlows(g_GData->m_nEggGrade)));
 }
 
 void EggLabLayer::setUpBtn() {

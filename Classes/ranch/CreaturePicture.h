@@ -39,8 +39,3 @@ private:
 constexpr int rankOfId(int id) {
     return creatureRank(creatureKind(id), creatureGrade(id));
 }
-
-/// The colour of a rank's text, which tells a transcendent creature or egg from an ordinary one.
-constexpr engine::Color rankColor(bool transcendent) {
-    return transcendent ? engine::Color{234, 104, 162} : engine::Color{255, 255, 74};
-}

@@ -23,3 +23,8 @@ engine::Sprite* addGlow(engine::Sprite& picture);
 
 /// The restless "!" over a button behind which a reward waits. Anchored at its foot.
 engine::Ref<engine::Sprite> attentionMark();
+
+/// The colour of a rank's text, which tells a transcendent creature or egg from an ordinary one.
+constexpr engine::Color rankColor(bool transcendent) {
+    return transcendent ? engine::Color{234, 104, 162} : engine::Color{255, 255, 74};
+}

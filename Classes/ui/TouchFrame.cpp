@@ -42,12 +42,6 @@ void TouchFrame::addButton(Sprite* button, std::function<void()> action, ButtonO
     m_buttons.push_back({button, std::move(action), std::move(options)});
 }
 
-void TouchFrame::removeButton(const Sprite* button) {
-    std::erase_if(m_buttons, [button](const Button& entry) { return entry.sprite == button; });
-    if (m_pTouchBtn == button)
-        m_pTouchBtn = nullptr;
-}
-
 void TouchFrame::removeButtons() {
     m_buttons.clear();
     m_pTouchBtn = nullptr;

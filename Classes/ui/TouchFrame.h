@@ -60,8 +60,7 @@ protected:
     /// Buttons are tested in the order they were added, and a later hit replaces an earlier one.
     void addButton(engine::Sprite* button, std::function<void()> action);
     void addButton(engine::Sprite* button, std::function<void()> action, ButtonOptions options);
-    /// To be called before a button's sprite is removed.
-    void removeButton(const engine::Sprite* button);
+    /// To be called before the buttons' sprites are removed.
     void removeButtons();
 
     /// Whether the tracked finger may go on and act. If not, its end only forgets it.

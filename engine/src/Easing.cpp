@@ -85,10 +85,6 @@ Action easeOut(Action action, float power) {
     return eased(std::move(action), out(raisedTo(power)));
 }
 
-Action easeInOut(Action action, float power) {
-    return eased(std::move(action), inOut(raisedTo(power)));
-}
-
 Action sineIn(Action action) {
     return eased(std::move(action), sine);
 }

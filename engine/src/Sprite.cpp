@@ -20,11 +20,6 @@ Sprite::Sprite(const Texture* texture) : m_texture(texture) {
     setTextureRect(texture ? whole(texture->size) : Rect{});
 }
 
-void Sprite::setPicture(const std::string& path) {
-    m_texture = &loadTexture(path);
-    setTextureRect(whole(m_texture->size));
-}
-
 void Sprite::setTextureRect(Rect rect) {
     m_textureRect = rect;
     m_region = m_texture ? m_texture->cell(rect) : context().atlas.white();

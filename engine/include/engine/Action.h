@@ -85,7 +85,6 @@ Action together(std::same_as<Action> auto... parts) {
 // Easing curves.
 Action easeIn(Action action, float power);
 Action easeOut(Action action, float power);
-Action easeInOut(Action action, float power);
 Action sineIn(Action action);
 Action sineOut(Action action);
 Action sineInOut(Action action);

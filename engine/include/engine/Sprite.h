@@ -14,8 +14,6 @@ public:
 
     /// Null for a plain rectangle.
     const Texture* texture() const { return m_texture; }
-    /// Shows the whole of another picture.
-    void setPicture(const std::string& path);
 
     /// The part of the picture that is shown, from its top left. It sets the content size.
     Rect textureRect() const { return m_textureRect; }
