@@ -26,10 +26,9 @@ protected:
     std::optional<int> waitingStep() const;
     /// Watches one round of a drag step's hand.
     TutoPath watchDrag();
+    /// Does what the waiting step asks for, or else lets a frame pass.
+    void makeMove();
 
     /// Every step that has waited for the player, in order.
     std::vector<int> m_stepsMet;
-
-private:
-    void makeMove();
 };
