@@ -54,8 +54,17 @@ BattleScene& TutoLayer::battle() const {
 void TutoLayer::mainRoop(float dt) {
     if (m_nMode == TutoKind::Text)
         roopReadText(dt);
+    else if (m_pGuide && findTutoDetour(*this, script()))
+        interrupt();
     else if (m_nMode == TutoKind::Touch && m_pGuide)
         followTarget();
+}
+
+void TutoLayer::interrupt() {
+    touchCancelled();
+    forgetTouch();
+    removeGuide();
+    startTuto(m_nStep);
 }
 
 void TutoLayer::startTuto(int step) {
@@ -65,6 +74,7 @@ void TutoLayer::startTuto(int step) {
     m_nStep = step;
     if (!findTutoStep(step))
         return;
+    m_pDetour = findTutoDetour(*this, *findTutoStep(step));
     m_nMode = script().kind;
     if (m_nMode == TutoKind::Text)
         startTextBox();
@@ -89,6 +99,9 @@ void TutoLayer::endTuto() {
     case TutoNext::FollowingAfterFight:
         battle().m_bPause = false;
         m_fightTimer = after(kFightSeconds, [this] { battleTarget(); });
+        break;
+    case TutoNext::Interrupted:
+        startTuto(m_nStep);
         break;
     case TutoNext::ResumeBattle:
         battle().m_bPause = false;

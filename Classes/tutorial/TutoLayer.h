@@ -51,8 +51,10 @@ private:
     void initData();
     /// Every picture belongs to a step.
     void initImg() {}
-    const TutoStepInfo& script() const { return *findTutoStep(m_nStep); }
+    const TutoStepInfo& script() const { return m_pDetour ? *m_pDetour : *findTutoStep(m_nStep); }
     void mainRoop(float dt);
+    /// Starts the waiting step again, which then finds its detour.
+    void interrupt();
     void endTuto();
     /// Leaves out a step that has nothing to work on, as if it had been done.
     void passOver();
@@ -101,5 +103,7 @@ private:
     void endDragMode();
     void endDragModeEnd() { endTuto(); }
 
+    /// Runs in place of step `m_nStep` until the popup in that step's way is closed.
+    const TutoStepInfo* m_pDetour = nullptr;
     engine::Handle m_fightTimer;
 };

@@ -5,6 +5,7 @@
 #include "menus/BookLayer.h"
 #include "menus/EggLabLayer.h"
 #include "menus/GymLayer.h"
+#include "menus/NewPopupLayer.h"
 #include "menus/QuestLayer.h"
 #include "menus/RubyLayer.h"
 #include "menus/ShopLayer.h"
@@ -43,6 +44,10 @@ bool shows(Overlay overlay) {
 
 bool hasEgg(Overlay) {
     return g_GData->m_nEggCount > 0;
+}
+
+bool newCreatureStands(Overlay overlay) {
+    return overlay.ranch().m_pNewPopup->m_bTouch;
 }
 
 // What the widgets do.
@@ -152,7 +157,7 @@ constexpr Row hatch(int number) {
 
 /// Whether a creature is new depends on the types that hatched; without a popup the step is passed over.
 constexpr Row dismissPopup(int number) {
-    return touch(number, newCreatureBack, closeNewCreature);
+    return touch(number, newCreatureBack, closeNewCreature).once(newCreatureStands);
 }
 
 constexpr TutoPress kSilently{.sound = nullptr};
@@ -273,6 +278,12 @@ constexpr std::array kSteps{
     text(82).saves(TranscendenceDone).then(Stop),
 };
 
+// The steps above foresee the popups of a new ranch. Any other ranch may find and level up at any time.
+constexpr std::array kDetours{
+    dismissPopup(-1).then(Interrupted),
+    touch(-1, levelUpPopup, ranchDoes<&Ranch::closeLvUp>).pressed(kAnywhere).then(Interrupted),
+};
+
 constexpr bool resumesAsSaved(const Row& row) {
     return row.save.what != TutoSave::What::Progress ||
            std::ranges::binary_search(kTutorialResumeSteps, row.save.resumeAt);
@@ -284,4 +295,12 @@ static_assert(std::ranges::all_of(kSteps, resumesAsSaved), "loading would set th
 const TutoStepInfo* findTutoStep(int number) {
     const auto found = std::ranges::find(kSteps, number, &Row::number);
     return found == kSteps.end() ? nullptr : &*found;
+}
+
+const TutoStepInfo* findTutoDetour(const TutoLayer& overlay, const TutoStepInfo& step) {
+    const bool closesPopup = std::ranges::count(kDetours, step.targets, &Row::targets) > 0;
+    if (step.kind == TutoKind::Text || closesPopup || !dynamic_cast<const FarmScene*>(overlay.parent()))
+        return nullptr;
+    const auto found = std::ranges::find_if(kDetours, [&](const Row& row) { return !row.targets(overlay).empty(); });
+    return found == kDetours.end() ? nullptr : &*found;
 }

@@ -32,6 +32,7 @@ enum class TutoNext {
     Following,
     FollowingIfPopup,    ///< Stops unless the ranch shows a new creature or a level-up.
     FollowingAfterFight, ///< The battle first runs by itself for a while.
+    Interrupted,         ///< The step that a detour has put off.
     ResumeBattle,        ///< Stops, and lets the battle go on.
     Stop,
 };
@@ -87,3 +88,6 @@ struct TutoStepInfo {
 
 /// Null for a number that is no step.
 const TutoStepInfo* findTutoStep(int number);
+
+/// The touch step that closes a popup which the ranch has opened in the way of `step`, if it has.
+const TutoStepInfo* findTutoDetour(const TutoLayer& overlay, const TutoStepInfo& step);

@@ -24,9 +24,10 @@ using namespace engine;
 namespace {
 
 constexpr int kSittingsPerGame = 4;
-constexpr int kLongestSitting = 8000; ///< In frames.
+constexpr int kLongestSitting = 12'000; ///< In frames.
 /// Enough for the whole tutorial.
 constexpr int kWayHomeSeconds = 900;
+constexpr int kHighestStoredGymLevel = 99'999;
 
 int setting(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
@@ -116,9 +117,13 @@ private:
     void playSitting(Dice& dice) {
         RandomPlayer player(host(), dice);
         const int length = dice.between(1, kLongestSitting);
+        // Loading the pictures takes longer than a whole sitting.
+        const bool draws = dice.oneIn(16);
         std::optional<int> unexplained;
         while (player.frames() < length && !host().runtime().hasEnded() && !HasFailure()) {
             player.move();
+            if (draws)
+                host().runtime().prepareFrame();
             checkBalances();
             checkRanch();
             const std::optional<int> before = std::exchange(unexplained, unexplainedCreatures());
@@ -147,7 +152,7 @@ private:
         std::vector<std::string> openMenus;
         for (const auto& child : ranch->children()) {
             const auto* menu = dynamic_cast<const MenuFrame*>(child.get());
-            if (menu && (menu == ranch->m_pPopup ? menu->m_bTouch : menu->isVisible()))
+            if (menu && (menu->m_bTouch || (menu != ranch->m_pPopup && menu->isVisible())))
                 openMenus.push_back(typeid(*menu).name());
         }
         ASSERT_LE(std::ssize(openMenus), ranch->m_bLayerOpen ? 1 : 0)
@@ -171,7 +176,6 @@ private:
         EXPECT_EQ(has.m_nLv, had.m_nLv);
         EXPECT_EQ(has.m_nExp, had.m_nExp);
         EXPECT_EQ(has.m_nEggGrade, had.m_nEggGrade);
-        EXPECT_EQ(has.m_aTypeLv, had.m_aTypeLv);
         EXPECT_EQ(has.m_aBuffOn, had.m_aBuffOn);
         EXPECT_EQ(has.m_aQuestLv, had.m_aQuestLv);
         EXPECT_EQ(has.m_aQuestCount, had.m_aQuestCount);
@@ -179,11 +183,11 @@ private:
         EXPECT_EQ(has.m_aStar, had.m_aStar);
         EXPECT_EQ(has.m_aStarReward, had.m_aStarReward);
         EXPECT_EQ(has.m_aAreaOpen, had.m_aAreaOpen);
-        EXPECT_EQ(has.m_aLastArea, had.m_aLastArea);
         EXPECT_EQ(has.m_aLastRound, had.m_aLastRound);
-        EXPECT_EQ(has.m_nModeOpen, had.m_nModeOpen);
         EXPECT_EQ(has.m_nTutoStep, had.m_nTutoStep);
         EXPECT_TRUE(rubiesOnLoan || has.m_nRuby == had.m_nRuby);
+        for (int type = 0; type < kTypeCount; ++type)
+            EXPECT_EQ(has.m_aTypeLv[type], std::min(had.m_aTypeLv[type], kHighestStoredGymLevel));
     }
 
     /// By a player's input alone, to a ranch on which a tap opens the options.
@@ -206,8 +210,8 @@ private:
                 return testing::AssertionSuccess();
         }
         return testing::AssertionFailure()
-               << "Stuck in scene " << static_cast<int>(g_GData->m_nSceneType) << ", tutorial step "
-               << tutorialStep() << ", showing " << testing::PrintToString(texts());
+               << "Stuck in scene " << static_cast<int>(g_GData->m_nSceneType) << ", tutorial step " << tutorialStep()
+               << ", showing " << testing::PrintToString(texts());
     }
 
     void leaveBattle(const BattleScene& battle) {

@@ -1,5 +1,8 @@
 #include "stress/RandomPlayer.h"
 
+#include "battle/BattlePauseLayer.h"
+#include "battle/BattleResultLayer.h"
+#include "battle/BattleScene.h"
 #include "core/GDataClass.h"
 #include "core/GameClock.h"
 #include "core/PlatformBridge.h"
@@ -43,14 +46,23 @@ const TutoLayer* waitingTutorial() {
 
 void RandomPlayer::move() {
     static constexpr std::pair<int, void (RandomPlayer::*)()> kMovesByPercent[]{
-        {38, &RandomPlayer::tapWidget},         {5, &RandomPlayer::tapAnywhere},
-        {5, &RandomPlayer::drum},               {2, &RandomPlayer::tapTwoAtOnce},
-        {5, &RandomPlayer::dragAnywhere},       {10, &RandomPlayer::dragCreature},
-        {4, &RandomPlayer::headForBattle},      {4, &RandomPlayer::holdWidget},
-        {3, &RandomPlayer::moveHeldFinger},     {8, &RandomPlayer::endHeldFinger},
-        {6, &RandomPlayer::pressBack},          {2, &RandomPlayer::leaveAndReturn},
-        {2, &RandomPlayer::shiftClock},         {2, &RandomPlayer::changeVideoOutcome},
-        {1, &RandomPlayer::answerVideoUnasked}, {3, &RandomPlayer::watch},
+        {30, &RandomPlayer::tapWidget},
+        {8, &RandomPlayer::catchEvent},
+        {5, &RandomPlayer::tapAnywhere},
+        {5, &RandomPlayer::drum},
+        {2, &RandomPlayer::tapTwoAtOnce},
+        {5, &RandomPlayer::dragAnywhere},
+        {10, &RandomPlayer::dragCreature},
+        {4, &RandomPlayer::headForBattle},
+        {4, &RandomPlayer::holdWidget},
+        {3, &RandomPlayer::moveHeldFinger},
+        {8, &RandomPlayer::endHeldFinger},
+        {6, &RandomPlayer::pressBack},
+        {2, &RandomPlayer::leaveAndReturn},
+        {2, &RandomPlayer::shiftClock},
+        {2, &RandomPlayer::changeVideoOutcome},
+        {1, &RandomPlayer::answerVideoUnasked},
+        {3, &RandomPlayer::watch},
     };
     // A finger that stays down shuts the others out of most screens.
     if (!m_fingersDown.empty() && m_dice.oneIn(3))
@@ -58,6 +70,8 @@ void RandomPlayer::move() {
 
     if (waitingTutorial() && m_dice.oneIn(2)) {
         followTutorial();
+    } else if (m_warlike && m_dice.oneIn(2)) {
+        headForBattle();
     } else {
         int roll = m_dice.between(0, 99);
         const auto* move = kMovesByPercent;
@@ -115,12 +129,31 @@ void RandomPlayer::dragCreature() {
 }
 
 void RandomPlayer::headForBattle() {
-    if (const auto* ranch = sceneLayer<FarmScene>())
+    const int mode = g_GData->m_nMode;
+    if (const auto* ranch = sceneLayer<FarmScene>()) {
         tap(ranch->m_pUi->m_pWmapDoor->position());
-    else if (const auto* map = sceneLayer<WmapScene>())
-        tap(m_dice.among(map->m_aRoundBtn)->position());
+    } else if (const auto* map = sceneLayer<WmapScene>()) {
+        // The frontier, where a victory changes the most.
+        tap(map->m_bZoom ? map->m_aRoundBtn[g_GData->m_aLastRound[mode]]->position()
+                         : map->m_aAreaBtn[mode][g_GData->m_aLastArea[mode]]->position());
+    } else if (const auto* battle = sceneLayer<BattleScene>(); battle && battle->m_pResultLayer->m_bBtn) {
+        const Sprite* next = battle->m_pResultLayer->m_aBtn[EndButton::Next];
+        tap(next ? next->position() : widget());
+    } else if (battle && battle->m_pPauseLayer->m_bTouch) {
+        tap(battle->m_pPauseLayer->m_pReturnBtn->position());
+    } else if (battle && !battle->m_bPause && !battle->m_bResult && !battle->m_bStory) {
+        step(m_dice.between(30, 300));
+    } else {
+        tapAnywhere();
+    }
+}
+
+void RandomPlayer::catchEvent() {
+    const auto* ranch = sceneLayer<FarmScene>();
+    if (ranch && ranch->m_pUi->m_pEvent && !ranch->m_bLayerOpen)
+        tap(ranch->m_pUi->m_pEvent->position());
     else
-        watch();
+        tapWidget();
 }
 
 void RandomPlayer::followTutorial() {
@@ -178,7 +211,7 @@ void RandomPlayer::answerVideoUnasked() {
 }
 
 void RandomPlayer::watch() {
-    step(m_dice.between(30, g_GData->m_nSceneType == SceneType::Battle ? 900 : 200));
+    step(m_dice.between(30, 200));
 }
 
 Vec2 RandomPlayer::anywhere() {

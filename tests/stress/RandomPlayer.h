@@ -29,6 +29,7 @@ private:
     void dragAnywhere();
     void dragCreature();
     void headForBattle();
+    void catchEvent();
     void followTutorial();
     void holdWidget() { press(widget()); }
     void moveHeldFinger();
@@ -52,6 +53,8 @@ private:
 
     platform::HeadlessHost& m_host;
     Dice& m_dice;
+    /// Such a player keeps at the battles for long enough to win some.
+    bool m_warlike = m_dice.oneIn(3);
     std::map<int, engine::Vec2> m_fingersDown;
     int m_frames = 0;
 };

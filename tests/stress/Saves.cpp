@@ -44,6 +44,8 @@ void finishTutorial(SavedState& state, Dice& dice) {
     state.m_nTutoStep = kTutorialFinished;
     state.m_nLanguage = dice.between(0, kLanguageCount - 1);
     state.m_bSpeedX2 = dice.oneIn(2);
+    // Long ago, so that a random event is due.
+    state.m_nLastEventTime = GameClock::now() - 1000;
     state.m_fDataVer = dice.among({1.1f, 1.12f, SavedState::kDataVersion, SavedState::kDataVersion});
 }
 
@@ -59,8 +61,9 @@ void playToMiddle(SavedState& state, Dice& dice) {
     state.m_nRuby = dice.between(0, 3000);
     state.m_nDdongCount = dice.between(0, 60);
     state.m_nAdsCount = dice.between(0, kVideoDrinksPerBonus);
-    winRounds(state, dice, MapMode::Normal, dice.between(1, 20));
-    const int best = dice.among({12, 24, 36});
+    winRounds(state, dice, MapMode::Normal,
+              dice.between(0, 3) * kRoundCount + dice.among({1, 3, kLastRound, kLastRound}));
+    const int best = dice.among({12, 24, 36, 36});
     writeCreatures(dice, dice.between(0, 40), best - 10, best);
 }
 
@@ -70,11 +73,11 @@ void playToEnd(SavedState& state, Dice& dice) {
     state.m_nLv = dice.between(kTopRanchLevel - 3, kTopRanchLevel);
     state.m_nExp = LvDBClass::getMaxExp(state.m_nLv) - 1;
     state.m_nEggCount = dice.between(0, 300);
-    state.m_nEggGrade = dice.between(kTopEggGrade - 3, kTopEggGrade);
+    state.m_nEggGrade = dice.between(kTopEggGrade - 12, kTopEggGrade);
     for (int* balance : {&state.m_nGold, &state.m_nCash, &state.m_nRuby})
         *balance = dice.among({1'000'000, kMoneyCap - 1});
     for (int& level : state.m_aTypeLv)
-        level = dice.between(0, 300);
+        level = dice.between(0, 3000);
     for (int& count : state.m_aQuestCount)
         count = dice.between(0, 1'000'000);
     for (auto& kind : state.m_aBook)
@@ -117,10 +120,14 @@ StoreValue oddValue(Dice& dice) {
     }
 }
 
+std::string keyOf(SaveKey code) {
+    return std::to_string(static_cast<int>(code));
+}
+
 StoreEntries damaged(const StoreEntries& sound, Dice& dice) {
     const int rarity = dice.among({1, 2, 5, 20});
     // Without this key the rest would never be read.
-    const std::string existsKey = std::to_string(static_cast<int>(SaveKey::Exists));
+    const std::string existsKey = keyOf(SaveKey::Exists);
     StoreEntries entries;
     for (const auto& [key, value] : sound) {
         if (key == existsKey || !dice.oneIn(rarity))
@@ -128,6 +135,9 @@ StoreEntries damaged(const StoreEntries& sound, Dice& dice) {
         else if (!dice.oneIn(10))
             entries[key] = oddValue(dice);
     }
+    // Hardly any odd value lands in the middle of the tutorial, whose steps assume the most about a save.
+    if (dice.oneIn(3))
+        entries[keyOf(SaveKey::TutoStep)] = dice.among(kTutorialResumeSteps);
     return entries;
 }
 
