@@ -98,7 +98,8 @@ private:
         m_options = {.seed = dice.bits(), .deviceLanguage = dice.between(0, kLanguageCount - 1)};
         launchGame();
         for (int sitting = 1; sitting <= kSittingsPerGame && !HasFailure(); ++sitting) {
-            playSitting(dice);
+            // Only long runs draw, and seldom: loading the pictures takes as long as ten games.
+            playSitting(dice, sitting == 1 && seed % 20 == 0);
             // The way home finishes the tutorial, which a new game should mostly meet at random.
             const bool goesHome = sitting == kSittingsPerGame || dice.oneIn(start == Start::New ? 8 : 2);
             if (goesHome && !host().runtime().hasEnded()) {
@@ -114,11 +115,9 @@ private:
         }
     }
 
-    void playSitting(Dice& dice) {
+    void playSitting(Dice& dice, bool draws) {
         RandomPlayer player(host(), dice);
         const int length = dice.between(1, kLongestSitting);
-        // Loading the pictures takes longer than a whole sitting.
-        const bool draws = dice.oneIn(16);
         std::optional<int> unexplained;
         while (player.frames() < length && !host().runtime().hasEnded() && !HasFailure()) {
             player.move();
@@ -249,19 +248,19 @@ private:
 };
 
 TEST_F(RandomPlayTest, FromANewGame) {
-    playGames(Start::New, 2);
+    playGames(Start::New, 4);
 }
 
 TEST_F(RandomPlayTest, FromTheMiddleOfTheGame) {
-    playGames(Start::Middle, 2);
+    playGames(Start::Middle, 4);
 }
 
 TEST_F(RandomPlayTest, FromTheEndOfTheGame) {
-    playGames(Start::Late, 2);
+    playGames(Start::Late, 4);
 }
 
 TEST_F(RandomPlayTest, FromADamagedSave) {
-    playGames(Start::Damaged, 4);
+    playGames(Start::Damaged, 8);
 }
 
 } // namespace
