@@ -102,12 +102,17 @@ void GDataClass::getRuby(int amount, bool flush) {
 }
 
 bool GDataClass::endBattleData(int exp, int gold, int cash, int lost, float seconds) {
+    // Only the gain stops at the top level: a battle takes every level that the experience covers.
     const int levelBefore = m_nLv;
-    if (m_nLv < kTopRanchLevel) {
-        gainExp(exp);
-        while (farmCheckLvUp()) {
-        }
+    if (m_nLv < kTopRanchLevel)
+        m_nExp = saturatingAdd(m_nExp, exp);
+    for (int needed = LvDBClass::getMaxExp(m_nLv); m_nExp >= needed; needed = LvDBClass::getMaxExp(m_nLv)) {
+        m_nExp -= needed;
+        ++m_nLv;
     }
+    if (m_nLv != levelBefore)
+        saveData(SaveKey::Level, kNoFlush);
+    saveData(SaveKey::Experience, kNoFlush);
 
     advanceFrontier();
 

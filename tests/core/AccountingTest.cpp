@@ -115,6 +115,12 @@ TEST_F(Accounting, ABattleCanPassTheTopLevelAfterWhichExperienceStops) {
     EXPECT_FALSE(data().endBattleData(100'000'000, 0, 0, 0, 0));
     EXPECT_EQ(data().hatchExpUp(26), 0);
     EXPECT_EQ(data().m_nExp, exp);
+
+    // Experience that covers a level at the top, as a save may hold it, is still taken, and nothing is added.
+    data().m_nExp = LvDBClass::getMaxExp(71) + 5;
+    EXPECT_TRUE(data().endBattleData(1000, 0, 0, 0, 0));
+    EXPECT_EQ(data().m_nLv, 72);
+    EXPECT_EQ(data().m_nExp, 5);
 }
 
 TEST_F(Accounting, OnlyAWinAtTheFrontierMovesIt) {
