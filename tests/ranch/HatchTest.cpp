@@ -122,6 +122,16 @@ TEST_F(HatchTest, ADamagedListLoadsWhatIsSound) {
         reopen();
         EXPECT_EQ(ranchIds(), expected) << count;
     }
+
+    quit();
+    const std::pair<int, int> slots[] = {{0, 288}, {1, -1}, {2, 287}, {3, 5}};
+    for (const auto& [slot, id] : slots) {
+        prepare(std::to_string(73456 + slot), 1);
+        prepare(std::to_string(82354 + slot), id);
+    }
+    reopen();
+    EXPECT_EQ(teamIds(), (Ids{kEmpty, kEmpty, 287, 5, kEmpty}));
+    EXPECT_EQ(findLabel("Rank.72")->color(), (Color{234, 104, 162}));
 }
 
 TEST_F(HatchTest, ASaveBeyondTheCapacityIsKeptWhole) {
