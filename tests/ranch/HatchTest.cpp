@@ -66,6 +66,22 @@ TEST_F(HatchTest, EachRankDrinkAddsARankThroughAnInterimCreatureThatCountsAsFoun
     EXPECT_EQ(g_GData->m_aQuestCount[QuestKind::Hatch], 1);
 }
 
+TEST_F(HatchTest, ANewcomerBehindADragIsDimmedUnlessItCouldMerge) {
+    for (const int heldRank : {2, 1}) {
+        open({ofRank(heldRank)});
+        press(creature(0));
+        moveFinger({1000, 700});
+        monsters().addEgg();
+        step(kHatchFrames);
+        const CreaturePicture* newcomer = creature(1);
+        const int expected = heldRank == 1 ? 255 : 30;
+        EXPECT_EQ(newcomer->opacity(), expected) << heldRank;
+        EXPECT_EQ(newcomer->child(CreaturePicture::RankTag)->opacity(), expected) << heldRank;
+        cancelTouch();
+        EXPECT_EQ(newcomer->opacity(), 255) << heldRank;
+    }
+}
+
 TEST_F(HatchTest, TheRanchTakes121CreaturesShakingEggsIncluded) {
     open(Ids(119, ofRank(72)));
     for (int i = 0; i < 3; ++i)
@@ -179,6 +195,17 @@ TEST_F(EggTest, EggsComeInTheBackgroundAndWhileClosedAcrossTheClocksWrap) {
     foreground();
     stepSeconds(20);
     EXPECT_EQ(flushed(SaveKey::EggCount), 5) << "the cycle that was running must not add a sixth";
+}
+
+TEST_F(EggTest, AFirstRanchLeavesTheEggsAloneAndAnEventClockAheadIsRepaired) {
+    g_GData->m_nLv = 1;
+    g_GData->m_nEggCount = 3;
+    g_GData->m_nLastEggTime = 0;
+    g_GData->m_nLastEventTime = GameClock::now() + 1000;
+    open();
+    EXPECT_EQ(g_GData->m_nEggCount, 3);
+    EXPECT_EQ(g_GData->m_nLastEggTime, 0);
+    EXPECT_EQ(g_GData->m_nLastEventTime, GameClock::now());
 }
 
 TEST_F(EggTest, AnUpgradeCarriesTheRunningCycleOver) {
