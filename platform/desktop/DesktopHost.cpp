@@ -55,7 +55,7 @@ std::unique_ptr<Audio> DesktopHost::openAudio(const Assets& assets) {
         return std::make_unique<MixerAudio>(assets);
     } catch (const std::runtime_error& error) {
         write(std::string("There is no sound device, so the game plays silently (") + error.what() + ").");
-        return std::make_unique<SilentAudio>();
+        return std::make_unique<SilentAudio>(assets);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/Sounds.h"
 #include "desktop/MixerAudio.h"
+#include "desktop/SilentAudio.h"
 #include "support/HostTest.h"
 #include "support/Recording.h"
 
@@ -95,6 +96,20 @@ TEST_F(AudioTest, MissingSoundsAreReportedOnce) {
     }
     EXPECT_THAT(missingAssets(), ::testing::ElementsAre("bgm/absent.mp3", "shader/gray.fsh"));
     EXPECT_FALSE(m_audio->isMusicPlaying());
+}
+
+TEST_F(AudioTest, WithoutASoundDeviceMissingSoundsAreStillReportedOnce) {
+    SilentAudio silent(m_options.assets);
+    for (int time = 0; time < 2; ++time) {
+        silent.playMusic("bgm/absent.mp3");
+        silent.preloadEffect("sfx/absent.mp3");
+        silent.playEffect("sfx/absent.mp3");
+    }
+    EXPECT_FALSE(silent.isMusicPlaying());
+    silent.playMusic(bgm::kRanch);
+    silent.playEffect(sfx::kButton);
+    EXPECT_TRUE(silent.isMusicPlaying());
+    EXPECT_THAT(missingAssets(), ::testing::ElementsAre("bgm/absent.mp3", "sfx/absent.mp3"));
 }
 
 class TuneTest : public AudioTest, public ::testing::WithParamInterface<std::string> {};
