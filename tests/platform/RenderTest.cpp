@@ -8,6 +8,7 @@
 using namespace engine;
 using namespace platform;
 using ::testing::ElementsAre;
+using ::testing::Pair;
 
 namespace {
 
@@ -193,6 +194,23 @@ TEST_F(RenderTest, EnlargedPicturesHaveNoFringesAndCellsDoNotBleed) {
     render();
 
     EXPECT_EQ(count({0, 0, 1000, 600}, [](Color colour) { return colour.r < 253; }), 0);
+}
+
+TEST_F(RenderTest, AScreenCaptureSavesTheNextFrameAndOwnsUpToAFailure) {
+    m_scene->add(rectangle({100, 100}, kRed), {.at = Vec2{50, 50}});
+    std::vector<std::pair<bool, std::string>> results;
+    const auto note = [&results](bool ok, const std::string& path) { results.emplace_back(ok, path); };
+    const std::string file = (m_root / "shot.png").string();
+    director().captureScreen(file, note);
+    director().captureScreen("/proc/self/none/shot.png", note);
+    EXPECT_THAT(results, ::testing::IsEmpty());
+    step(2);
+
+    EXPECT_THAT(results, ElementsAre(Pair(true, file), Pair(false, "")));
+    const Bitmap shot = PngPictures(Assets(m_root.path())).decode("shot.png").value();
+    ASSERT_EQ(std::pair(shot.size.width, shot.size.height), std::pair(1920, 1080));
+    const auto* pixel = &shot.pixels.at(((1080 - 1 - 50) * 1920 + 50) * 4);
+    EXPECT_EQ((Color{pixel[0], pixel[1], pixel[2]}), kRed);
 }
 
 TEST_F(RenderTest, MoreQuadsThanOneCallCanIndexAreAllDrawn) {
