@@ -6,12 +6,14 @@
 #include "battle/BattleFailedLayer.h"
 #include "battle/BattleMonsterClass.h"
 #include "battle/BattleScene.h"
+#include "menus/NewPopupLayer.h"
 #include "menus/OptLayer.h"
 #include "tutorial/TutoTexts.h"
 
 #include <numeric>
 #include <random>
 #include <set>
+#include <tuple>
 
 using namespace engine;
 
@@ -197,6 +199,19 @@ TEST_F(Playthrough, TheHandShowsAPairThatCanMerge) {
     ASSERT_TRUE(playUntilStep(8));
     EXPECT_EQ(m_stepsMet, (Steps{6, 7, 8}));
     EXPECT_EQ(ranch().m_pMonster->m_nCount, 4);
+}
+
+TEST_F(Playthrough, AHatchOfAKnownCreatureLeadsPastThePopupStep) {
+    for (int type = 0; type < kTypeCount; ++type)
+        prepare(saveKey(SaveKey::Book, {0, type, 0}), BookFlag::Found);
+    for (const auto& [saved, creatures, expected] :
+         {std::tuple{0, std::vector<int>{}, Steps{0, 1, 3}}, {3, {creatureId(0, 0, 0)}, Steps{3, 4, 6}}}) {
+        SCOPED_TRACE(testing::Message() << "saved " << saved);
+        startAt(saved, creatures);
+        ASSERT_TRUE(playUntilStep(expected.back()));
+        EXPECT_EQ(m_stepsMet, expected);
+        EXPECT_FALSE(ranch().m_pNewPopup->isVisible());
+    }
 }
 
 TEST_F(Playthrough, WithoutAPopupAfterTheThirdHatchItRestsUntilTheNextStart) {
