@@ -3,6 +3,7 @@
 #include "title/IntroScene.h"
 #include "title/PreloadList.h"
 #include "title/TitleScene.h"
+#include "title/WmapScene.h"
 #include "ui/Ui.h"
 
 #include <set>
@@ -73,6 +74,21 @@ TEST_F(TitleTest, EveryPictureExistsAndSheetsHaveTheSizesThatAreCutFromThem) {
         EXPECT_EQ(loadTexture(path).size, size) << path;
 }
 
+TEST_F(TitleTest, PicturesAreLoadedInTheirOrder) {
+    const std::pair<int, const char*> spots[] = {
+        {0, "battle/battle_bg_0.png"},  {9, "battle/buff_eff.png"},   {25, "battle/star_0.png"},
+        {28, "battle/star_back_0.png"}, {33, "battle/x2_btn.png"},    {42, "egg/egg_0.png"},
+        {57, "farm/farmbg.png"},        {81, "farmui/wm_door.png"},   {93, "monster/m_0_0_0.png"},
+        {96, "monster/m_0_1_0.png"},    {105, "monster/m_1_0_0.png"}, {236, "monster/m_11_3_2.png"},
+        {248, "potion/potion_0.png"},   {274, "wmap/wmap_n.png"},     {275, "popup/facebook.png"},
+        {278, "farmui/ruby_btn.png"},   {281, "ruby/change_btn.png"}, {283, "wmap/skull.png"},
+        {287, "boss/b_12_3_0.png"},     {288, "boss/b_13_0_0.png"},   {293, "battle/shadow_boss.png"}};
+    const auto paths = preloadList();
+    ASSERT_EQ(paths.size(), 294u);
+    for (const auto& [index, path] : spots)
+        EXPECT_EQ(paths[index], path) << index;
+}
+
 TEST_F(TitleTest, WithoutItsPicturesTheTitleLogsEachOnceAndGoesOn) {
     const TempFolder empty;
     m_options.assets = platform::Assets(empty.path());
@@ -81,6 +97,17 @@ TEST_F(TitleTest, WithoutItsPicturesTheTitleLogsEachOnceAndGoesOn) {
     const auto missing = missingAssets();
     for (const std::string& path : preloadList())
         EXPECT_EQ(std::ranges::count(missing, path), 1) << path;
+
+    // The map too, through a reveal and a zoom.
+    g_GData->m_nTutoStep = kTutorialFinished;
+    g_GData->m_aAreaOpen[MapMode::Normal][1] = true;
+    auto* map = enter<WmapScene>();
+    ASSERT_TRUE(stepUntil([&] { return map->m_bTouch; }, 6));
+    map->zoomInStage(1);
+    ASSERT_TRUE(stepUntil([&] { return map->m_bZoom && map->m_bTouch; }, 1));
+    back();
+    EXPECT_TRUE(stepUntil([&] { return !map->m_bZoom && map->m_bTouch; }, 1));
+    EXPECT_EQ(std::ranges::count(missingAssets(), "wmap/wmap_btn.png"), 1);
 }
 
 TEST_F(TitleTest, TheStoryIsShownUntilItHasBeenReadOnce) {

@@ -56,6 +56,28 @@ TEST_F(WmapTest, OnlyOpenRoundsStartABattle) {
     EXPECT_FALSE(g_GData->m_bAutoRetryReq);
 }
 
+TEST_F(WmapTest, AnAreaBelowTheLatestHasEveryRoundOpen) {
+    g_GData->m_aLastArea[MapMode::Normal] = 2;
+    g_GData->m_aLastRound[MapMode::Normal] = 1;
+    g_GData->m_aStar[MapMode::Normal][1][4] = 2;
+    m_map = enter<WmapScene>();
+    for (const auto& [area, openRounds] : {std::pair{1, 5}, std::pair{2, 2}}) {
+        m_map->zoomInStage(area);
+        awaitInput();
+        for (int round = 0; round < kRoundCount; ++round) {
+            const bool open = round < openRounds;
+            EXPECT_EQ(m_map->m_aRoundLock[round]->isVisible(), !open) << area << round;
+            EXPECT_EQ(m_map->m_aRoundStar[round][0]->isVisible(), open) << area << round;
+        }
+        back();
+        awaitInput();
+    }
+    const auto& lastStars = m_map->m_aRoundStar[4];
+    m_map->zoomInStage(1);
+    awaitInput();
+    EXPECT_TRUE(lastStars[0]->color() == kWhite && lastStars[1]->color() == kWhite && lastStars[2]->color() == kBlack);
+}
+
 TEST_F(WmapTest, BackZoomsOutThenLeavesAndDropsAHeldButton) {
     m_map = enter<WmapScene>();
     tap(m_map->m_aAreaBtn[0][0]);
@@ -121,6 +143,13 @@ TEST_F(WmapTest, TheLastAreaOpensHardAndThenMaster) {
     }
     tap({1900, m_map->m_aModeBtn[MapMode::Normal]->y()});
     EXPECT_EQ(flushed(SaveKey::Mode), MapMode::Normal);
+    awaitInput();
+    const auto& normal = *m_map->m_aModeBtn[MapMode::Normal];
+    const auto& master = *m_map->m_aModeBtn[MapMode::Master];
+    EXPECT_EQ(normal.position(), Vec2(1850, 940));
+    EXPECT_EQ(master.position(), Vec2(1900, 680));
+    EXPECT_TRUE(normal.color() == kWhite && m_map->m_aModeLabel[MapMode::Normal]->color() == kYellow);
+    EXPECT_TRUE(master.color() == kDisabledButton && m_map->m_aModeLabel[MapMode::Master]->color() == kDisabledCaption);
 }
 
 TEST_F(WmapTest, AStarRewardPaysOnceOnTopOfTheEggsLaidMeanwhile) {
