@@ -8,6 +8,7 @@
 #include "battle/BattleScene.h"
 #include "menus/NewPopupLayer.h"
 #include "menus/OptLayer.h"
+#include "title/WmapScene.h"
 #include "tutorial/TutoTexts.h"
 
 #include <numeric>
@@ -225,7 +226,23 @@ TEST_F(Playthrough, WithoutAPopupAfterTheThirdHatchItRestsUntilTheNextStart) {
     EXPECT_EQ(waitingStep(), 19);
 }
 
-// The first battle.
+// The world map and the first battle.
+
+TEST_F(Playthrough, TheWorldMapTeachesItsPartUntilTheTutorialIsFinished) {
+    // 19: the tutorial rested after the third hatch, and the player went out all the same.
+    for (const auto& [saved, teaches] : {std::pair{19, true}, {49, true}, {kTutorialFinished, false}}) {
+        SCOPED_TRACE(testing::Message() << "saved " << saved);
+        quit();
+        prepare(SaveKey::TutoStep, saved);
+        boot();
+        enter<WmapScene>();
+        ASSERT_EQ(overlay() != nullptr, teaches);
+        if (teaches) {
+            EXPECT_EQ(overlay()->m_nStep, TutoStep::WorldMap);
+            EXPECT_TRUE(playUntilStep(TutoStep::BattleStart));
+        }
+    }
+}
 
 TEST_F(Playthrough, TheBattleRunsFourSecondsBetweenItsFirstTexts) {
     startNewGame();
