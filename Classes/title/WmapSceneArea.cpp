@@ -115,6 +115,9 @@ void WmapScene::showAreaPanel(bool shown) {
 }
 
 void WmapScene::zoomInStage(int area) {
+    // There is no panel to show for an area that the island doesn't have.
+    if (area < 0 || area >= kAreaCount)
+        return;
     m_nZoomArea = area;
     showOverview(false);
     m_aMap[g_GData->m_nMode]->run(

@@ -56,11 +56,15 @@ TEST_F(WmapTest, OnlyOpenRoundsStartABattle) {
     EXPECT_FALSE(g_GData->m_bAutoRetryReq);
 }
 
-TEST_F(WmapTest, AnAreaBelowTheLatestHasEveryRoundOpen) {
+TEST_F(WmapTest, AnAreaBelowTheLatestHasEveryRoundOpenAndOnlyTheIslandsAreasZoom) {
     g_GData->m_aLastArea[MapMode::Normal] = 2;
     g_GData->m_aLastRound[MapMode::Normal] = 1;
     g_GData->m_aStar[MapMode::Normal][1][4] = 2;
     m_map = enter<WmapScene>();
+    for (const int area : {-1, kAreaCount}) {
+        m_map->zoomInStage(area);
+        EXPECT_TRUE(m_map->m_bTouch && m_map->m_aAreaBtn[MapMode::Normal][0]->isVisible());
+    }
     for (const auto& [area, openRounds] : {std::pair{1, 5}, std::pair{2, 2}}) {
         m_map->zoomInStage(area);
         awaitInput();
