@@ -197,6 +197,20 @@ TEST_F(EggTest, EggsComeInTheBackgroundAndWhileClosedAcrossTheClocksWrap) {
     EXPECT_EQ(flushed(SaveKey::EggCount), 5) << "the cycle that was running must not add a sixth";
 }
 
+TEST_F(EggTest, TheEggDrinkNeverTakesACycleBelowASecond) {
+    g_GData->m_nLv = 70;
+    g_GData->m_nEggCount = 0;
+    g_GData->m_aBuffOn[Drink::EggTime] = true;
+    g_GData->m_aBuffTime[Drink::EggTime] = GameClock::now();
+    g_GData->saveLastEggTime();
+    open();
+    ASSERT_EQ(m_ranch->m_pLv->m_nEggTime, 1);
+    step(55);
+    EXPECT_EQ(g_GData->m_nEggCount, 0);
+    step(10);
+    EXPECT_EQ(g_GData->m_nEggCount, 1);
+}
+
 TEST_F(EggTest, AFirstRanchLeavesTheEggsAloneAndAnEventClockAheadIsRepaired) {
     g_GData->m_nLv = 1;
     g_GData->m_nEggCount = 3;
