@@ -49,4 +49,44 @@ TEST_F(HudTest, TheTeamsBonusesRiseOverItAfterTheWalkIn) {
     EXPECT_EQ(timesPlayed(sfx::kBuff), 1);
 }
 
+TEST_F(HudTest, AKillsCoinsShowItsDigitsAndTheFirstCarriesTheWholeDrop) {
+    startBattle();
+    const Sprite& enemy = *actors().m_aMonster[Side::Enemy][1];
+    const struct {
+        int type, count;
+        std::vector<float> scales;
+    } drops[] = {{ItemKind::Gold, 1205, {1, 1, 1, 1, 1, 2, 2, 2.5f}},
+                 {ItemKind::Gold, 100, {2}},
+                 {ItemKind::Gems, 3, {1, 1, 1}}};
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.count);
+        const std::vector<Sprite*> before = pictures("farmui/itemicon");
+        *data().m_pDropItem = {drop.type, drop.count};
+        hud().action_DropItem(&enemy);
+        std::vector<Sprite*> coins = pictures("farmui/itemicon");
+        std::erase_if(coins, [&](Sprite* coin) { return std::ranges::find(before, coin) != before.end(); });
+        std::vector<float> scales;
+        std::vector<int> carried;
+        for (const Sprite* coin : coins) {
+            scales.push_back(coin->scaleX());
+            carried.push_back(coin->tag());
+            // The first coin made, of the lowest digit, carries it.
+            if (coin->tag() != 0) {
+                EXPECT_EQ(coin->scaleX(), drop.scales.front());
+            }
+            EXPECT_EQ(coin->textureRect().x, 56.0f * static_cast<float>(drop.type));
+        }
+        std::ranges::sort(scales);
+        EXPECT_EQ(scales, drop.scales);
+        EXPECT_EQ(std::ranges::count(carried, drop.count), 1);
+        EXPECT_EQ(std::ranges::count(carried, 0), std::ssize(carried) - 1);
+        stepSeconds(0.2);
+    }
+    stepSeconds(1.4);
+    EXPECT_EQ(hud().m_aItemLabel[ItemKind::Gold]->text(), "1,305");
+    EXPECT_EQ(hud().m_aItemLabel[ItemKind::Gems]->text(), "3");
+    // The carrying coin flies the middle way, three bounces of 90, 60 and 30 to the left.
+    EXPECT_NEAR(findLabel("+1205")->x(), enemy.x() - 1.25f * 180, 0.5);
+}
+
 } // namespace
