@@ -162,7 +162,8 @@ public:
     Handle after(float seconds, std::function<void()> callback);
     void stopTimers();
 
-    /// Calls `visitor` on the subtree in draw order, hidden nodes included.
+    /// Calls `visitor` on the subtree in draw order, hidden nodes included. The visitor may change the
+    /// nodes but not the tree.
     void visit(const std::function<void(Node&)>& visitor);
 
 protected:
