@@ -6,6 +6,7 @@
 #include "title/WmapScene.h"
 #include "ui/Ui.h"
 
+#include <filesystem>
 #include <set>
 
 using namespace engine;
@@ -72,6 +73,20 @@ TEST_F(TitleTest, EveryPictureExistsAndSheetsHaveTheSizesThatAreCutFromThem) {
         {"lvup/magic.png", {1280, 1536}},      {"newpopup/newpopupeff.png", {760, 380}}};
     for (const auto& [path, size] : sheets)
         EXPECT_EQ(loadTexture(path).size, size) << path;
+}
+
+TEST_F(TitleTest, ThePicturesTogetherStayUnderTwentyFiveMegabytes) {
+    std::uintmax_t bytes = 0;
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             m_options.assets.file("."), std::filesystem::directory_options::follow_directory_symlink)) {
+        if (entry.path().extension() == ".png") {
+            bytes += entry.file_size();
+            ++pictures;
+        }
+    }
+    EXPECT_GE(pictures, 294);
+    EXPECT_LT(bytes, 25'000'000u);
 }
 
 TEST_F(TitleTest, PicturesAreLoadedInTheirOrder) {
