@@ -143,6 +143,39 @@ TEST_F(CombatTest, TheHurtLineGoesByTheShareOfHitPointsLost) {
     EXPECT_EQ(actors().m_aBulloon[Side::Team][0]->screenBox().x, 0);
 }
 
+TEST_F(CombatTest, AnAttackersLinesPointAtItsFoesAndATargetsAwayFromThem) {
+    setTeam({kWeakling, kWeakling, kWeakling, kWeakling});
+    startBattle(MapMode::Normal, 0, 1);
+    step();
+    const struct {
+        int kind;
+        bool spokenToFoes; ///< Else away from them.
+        bool aboutSkill;
+        int seconds;
+    } lines[] = {{Situation::Attack, true, false, 1}, {Situation::Hurt, false, false, 1},
+                 {Situation::Skill, true, true, 1},   {Situation::Defense, false, true, 1},
+                 {Situation::Haste, true, true, 1},   {Situation::Heal, true, true, 1},
+                 {Situation::Help, true, false, 2}};
+    for (const auto& line : lines) {
+        for (const int side : {Side::Team, Side::Enemy}) {
+            SCOPED_TRACE(format("kind %d, side %d", line.kind, side));
+            const Sprite& speaker = *actors().m_aMonster[side][3];
+            const Sprite& balloon = *actors().m_aBulloon[side][3];
+            actors().on_Bulloon(side, 3, line.kind);
+            const bool mirrored = line.spokenToFoes == (side == Side::Team);
+            EXPECT_EQ(balloon.isFlippedX(), mirrored);
+            EXPECT_EQ(balloon.textureRect().y, line.aboutSkill ? 208 : 0);
+            const float offset = side == Side::Team ? (mirrored ? 150 : -100) : (mirrored ? 100 : -150);
+            EXPECT_NEAR(balloon.x() - speaker.x(), offset, 0.01);
+            EXPECT_NEAR(balloon.y() - speaker.y(), speaker.height() - 50, 0.01);
+            step(60 * line.seconds - 1);
+            EXPECT_TRUE(balloon.isVisible());
+            step(2);
+            EXPECT_FALSE(balloon.isVisible());
+        }
+    }
+}
+
 TEST_F(CombatTest, ASpeedChangeWaitsForStandbyAndLeavesTheDeadStill) {
     g_GData->m_aTypeLv.fill(1000);
     reachStandby(MapMode::Hard);
