@@ -89,6 +89,31 @@ TEST_F(TitleTest, ThePicturesTogetherStayUnderTwentyFiveMegabytes) {
     EXPECT_LT(bytes, 25'000'000u);
 }
 
+TEST_F(TitleTest, CloudsSpreadUpATallScreenAndCrossInTheirLoopTime) {
+    m_options.view = {1920, 1440};
+    launchGame();
+    const Sprite& land = *find<TitleScene>()->m_pTitleBg;
+    const std::array<float, 4> heights{1149, 858, 1003.5f, 1294.5f};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(land.child<Sprite>(i)->y(), heights[i]) << i;
+
+    const Sprite& fastest = *land.child<Sprite>(3);
+    // Until it jumps back to the right.
+    const auto framesToReappear = [&] {
+        int frames = 0;
+        for (float x = fastest.x(); frames <= 71 * 60; x = fastest.x()) {
+            step();
+            ++frames;
+            if (fastest.x() > x)
+                break;
+        }
+        return frames;
+    };
+    EXPECT_LT(framesToReappear(), 70 * 60);
+    EXPECT_FLOAT_EQ(fastest.x(), land.width() + fastest.width() / 2);
+    EXPECT_NEAR(framesToReappear(), 70 * 60, 1);
+}
+
 TEST_F(TitleTest, PicturesAreLoadedInTheirOrder) {
     const std::pair<int, const char*> spots[] = {
         {0, "battle/battle_bg_0.png"},  {9, "battle/buff_eff.png"},   {25, "battle/star_0.png"},
