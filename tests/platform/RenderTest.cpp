@@ -89,13 +89,16 @@ TEST_F(RenderTest, PicturesStandUprightAndKeepTheirOrderAcrossPages) {
     const auto redTopLeft = [](int x, int y) { return x < 50 && y < 50 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}; };
     m_scene->add(rectangle({50, 50}, kGreen), {.at = Vec2{300, 300}});
     m_scene->add(sprite(paint("large.png", {600, 600}, redTopLeft)), {.anchor = kBottomLeft});
-    m_scene->add(mirrored(sprite(paint("small.png", {100, 100}, redTopLeft))), {.anchor = kBottomLeft});
+    auto* flipped = m_scene->add(mirrored(sprite(paint("small.png", {100, 100}, redTopLeft))), {.anchor = kBottomLeft});
+    flipped->add(sprite("small.png"), {.at = Vec2{150, 50}});
     render();
 
     EXPECT_EQ(at(25, 575), kRed);
     EXPECT_EQ(at(300, 300), kBlue);
     EXPECT_EQ(at(75, 75), kRed);
     EXPECT_EQ(at(25, 75), kBlue);
+    EXPECT_EQ(at(125, 75), kRed) << "a mirrored picture's child is not mirrored";
+    EXPECT_EQ(at(175, 75), kBlue);
     EXPECT_EQ(at(600, 300), kBlack);
 }
 
