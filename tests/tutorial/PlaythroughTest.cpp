@@ -11,6 +11,7 @@
 #include "title/WmapScene.h"
 #include "tutorial/TutoTexts.h"
 
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
@@ -96,6 +97,25 @@ TEST_F(Playthrough, AGameClosedAtEachSavedValueResumesThere) {
     restart();
     EXPECT_EQ(overlay(), nullptr);
     expectEachGiftOnce();
+}
+
+TEST_F(Playthrough, EachStepHoldsTheSceneWhileItsActionPlaysOut) {
+    // Seconds from the move that completes the step to the start of the next one.
+    const std::map<int, double> waits{{0, 0.1}, {1, 3.2}, {13, 3.7}, {19, 0.5}, {29, 2}, {32, 2.1},
+                                      {35, 3},  {40, 2},  {44, 0.5}, {45, 0.6}, {48, 3}, {52, 1}};
+    constexpr double kFrame = 1.0 / 60;
+    startNewGame();
+    for (const auto& [waiting, seconds] : waits) {
+        ASSERT_TRUE(playUntilStep(waiting));
+        while (waitingStep() == waiting)
+            makeMove();
+        int frames = 1;
+        for (; overlay()->m_nStep == waiting && frames < 600; ++frames) {
+            EXPECT_TRUE(g_GData->m_bTutoOn) << waiting;
+            step();
+        }
+        EXPECT_NEAR(frames * kFrame, seconds, 2 * kFrame) << waiting;
+    }
 }
 
 TEST_F(Playthrough, AGameKilledAtEveryStepStillPaysEachGiftOnce) {
