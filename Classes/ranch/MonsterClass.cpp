@@ -156,7 +156,23 @@ void MonsterClass::saveWaiting() {
         saveMonster();
 }
 
+void MonsterClass::lendUnfinishedEggs() {
+    m_nLentEggs = getHatchEggCount();
+    if (m_nLentEggs == 0)
+        return;
+    // The true count stays in memory; the going away's flush commits the one with the eggs given back.
+    const int held = std::exchange(g_GData->m_nEggCount, saturatingAdd(g_GData->m_nEggCount, m_nLentEggs));
+    g_GData->saveData(SaveKey::EggCount, kNoFlush);
+    g_GData->m_nEggCount = held;
+}
+
+void MonsterClass::settleLentEggs() {
+    if (std::exchange(m_nLentEggs, 0) > 0)
+        g_GData->saveData(SaveKey::EggCount, kNoFlush);
+}
+
 void MonsterClass::abandonHatches() {
+    m_nLentEggs = 0;
     // With a save waiting, its flush stores the eggs and the creatures together.
     if (const int unfinished = getHatchEggCount(); unfinished > 0)
         g_GData->addEggs(unfinished, m_bSave ? kNoFlush : kFlush);

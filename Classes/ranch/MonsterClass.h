@@ -63,6 +63,10 @@ public:
     void saveWaiting();
     /// For when the ranch goes away: unfinished hatches become eggs again, and the deferred save is written.
     void abandonHatches();
+    /// For going to the background, where the game may be killed: the stored egg count takes back the eggs
+    /// still hatching, until `settleLentEggs` on the return.
+    void lendUnfinishedEggs();
+    void settleLentEggs();
 
     // Hatching.
 
@@ -123,6 +127,7 @@ public:
     _MonsterData* m_pSelect = nullptr; ///< The held creature.
     std::array<_MonsterData*, kSlotCount> m_aBT{};
     bool m_bSave = false; ///< A save waits for the hatches to finish.
+    int m_nLentEggs = 0;  ///< Hatching eggs that the stored count holds while the game is away.
 
 private:
     enum class Origin { Hatch, Merge };

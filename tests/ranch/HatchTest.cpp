@@ -101,6 +101,21 @@ TEST_F(HatchTest, TheSaveWaitsForTheLastEggButNotThroughAPause) {
     EXPECT_EQ(storedIds().size(), 2u);
 }
 
+TEST_F(HatchTest, AGameKilledInTheBackgroundGetsItsHatchingEggsBack) {
+    open();
+    hatchOneOfTwo();
+    const int eggs = g_GData->m_nEggCount;
+    background();
+    EXPECT_EQ(flushed(SaveKey::EggCount), eggs + 1);
+    EXPECT_EQ(g_GData->m_nEggCount, eggs);
+
+    // Back again, the egg hatches and the count that is stored is the spent one.
+    foreground();
+    step(kHatchFrames);
+    EXPECT_EQ(storedIds().size(), 2u);
+    EXPECT_EQ(flushed(SaveKey::EggCount), eggs);
+}
+
 TEST_F(HatchTest, QuittingKeepsTheHatchedAndGivesTheUnfinishedBack) {
     open();
     hatchOneOfTwo();
