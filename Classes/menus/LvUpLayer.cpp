@@ -72,8 +72,8 @@ void LvUpLayer::setLvUpLayer() {
 
 void LvUpLayer::stopShow() {
     m_bTouch = false;
-    for (const auto& part : children())
-        part->visit([](Node& node) { node.stopActions(); });
+    // The layer's own actions too: a close may come while the owner still waits to start the show.
+    visit([](Node& node) { node.stopActions(); });
 }
 
 void LvUpLayer::playTitle() {

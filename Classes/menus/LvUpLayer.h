@@ -15,7 +15,8 @@ public:
 
     /// Plays the show for the current level, from its beginning.
     void setLvUpLayer();
-    /// The first step of the owner's `closeLvUp`: clears `m_bTouch` and ends what is left of the show.
+    /// The first step of the owner's `closeLvUp`: clears `m_bTouch` and ends what is left of the show,
+    /// or cancels a show that the owner has yet to start.
     void stopShow();
 
     void wingSfxPlay();

@@ -166,12 +166,19 @@ TEST_F(LevelUpTest, ATouchClosesItOnlyAfterTheShow) {
 
 TEST_F(LevelUpTest, ClosingItEarlyStopsTheShow) {
     enterRanch();
-    m_ranch->openLvUp();
-    stepSeconds(2);
-    m_ranch->closeLvUp();
-    stepSeconds(5);
-    EXPECT_EQ(timesPlayed(sfx::kLevelUp2), 0);
-    EXPECT_FALSE(m_ranch->m_pLvUp->m_bTouch);
+    const LvUpLayer& show = *m_ranch->m_pLvUp;
+    // Before the curtain is up, and halfway through the show.
+    for (const int frames : {2, 120}) {
+        clearEvents();
+        m_ranch->openLvUp();
+        step(frames);
+        m_ranch->closeLvUp();
+        stepSeconds(6);
+        EXPECT_EQ(timesPlayed(sfx::kLevelUp2), 0) << frames;
+        EXPECT_FALSE(show.m_bTouch) << frames;
+        EXPECT_FALSE(show.isVisible()) << frames;
+        EXPECT_TRUE(isRanchFree()) << frames;
+    }
 }
 
 class BattleLevelUpTest : public MenuTest {
