@@ -66,7 +66,8 @@ TEST_F(PopupTest, OnlyLaterLeavesAnOfferOpen) {
         tap(answer == OfferButton::Close ? popup().m_pReviewClose : popup().m_aReviewBtn[answer]);
         settle();
         EXPECT_EQ(flushed(SaveKey::ReviewDone), answer != OfferButton::Later);
-        EXPECT_EQ(openedLinks().size(), answer == OfferButton::Accept ? 1u : 0u);
+        EXPECT_EQ(openedLinks(),
+                  answer == OfferButton::Accept ? std::vector<std::string>{links::kStore} : std::vector<std::string>{});
 
         m_ranch->openFacebookPopup();
         settle();
