@@ -38,6 +38,21 @@ TEST_F(MenuFrameTest, AButtonActsOnlyWhenItsOwnFingerIsLiftedInsideIt) {
     EXPECT_TRUE(isRanchFree());
 }
 
+TEST_F(MenuFrameTest, AButtonInABoxIsHitAtItsOwnSizeWithItsEdges) {
+    g_GData->m_nCash = 100;
+    open(&FarmUiClass::m_pGymHouse);
+    const Sprite* button = m_ranch->m_pGym->m_aLvUpBtn[CreatureType::Attack];
+    const Vec2 centre = button->screenPosition();
+    const Vec2 half{button->width() / 2, button->height() / 2};
+    // Only the two lifts on the edge act.
+    for (const Vec2 lifted : {centre + half + Vec2{1, 0}, centre - half - Vec2{0, 1}, centre + half, centre - half}) {
+        press(centre);
+        lift(lifted);
+        settle();
+    }
+    EXPECT_EQ(g_GData->m_aTypeLv[CreatureType::Attack], 2);
+}
+
 TEST_F(MenuFrameTest, AMenuClosedUnderAFingerBuysNothingAndStaysInert) {
     g_GData->m_nGold = 5000;
     open(&FarmUiClass::m_pEggLabHouse);
