@@ -184,12 +184,14 @@ TEST_F(LevelUpTest, ClosingItEarlyStopsTheShow) {
 
 class BattleLevelUpTest : public MenuTest {
 protected:
-    /// Wins the first round one point short of the next level, and stops as the show starts.
-    void winALevel() {
+    /// Wins the first round one point short of the next level, and stops as the show starts, or
+    /// earlier, as the dim starts to fall.
+    void winALevel(bool beforeTheShow = false) {
         saveTeamSlot(0, creatureId(kBookKindCount - 1, CreatureType::Attack, 2));
         g_GData->m_nExp = LvDBClass::getMaxExp(g_GData->m_nLv) - 1;
         m_result = enter<BattleScene>()->m_pResultLayer;
-        ASSERT_TRUE(stepUntil([this] { return show().isVisible(); }, 120));
+        const Node* started = beforeTheShow ? static_cast<const Node*>(m_result->m_pBlack) : m_result->m_pLvUp;
+        ASSERT_TRUE(stepUntil([started] { return started->isVisible(); }, 120));
         clearEvents();
     }
 
@@ -226,11 +228,15 @@ TEST_F(BattleLevelUpTest, UnderAutoRetryItClosesItselfAndTheRunGoesOn) {
 }
 
 TEST_F(BattleLevelUpTest, ClosingItEarlyStopsTheShow) {
-    ASSERT_NO_FATAL_FAILURE(winALevel());
-    m_result->closeLvUp();
-    stepSeconds(6);
-    EXPECT_EQ(timesPlayed(sfx::kLevelUp2), 0);
-    EXPECT_FALSE(show().m_bTouch);
+    for (const bool beforeTheShow : {false, true}) {
+        newGame();
+        ASSERT_NO_FATAL_FAILURE(winALevel(beforeTheShow));
+        m_result->closeLvUp();
+        stepSeconds(6);
+        EXPECT_EQ(timesPlayed(sfx::kLevelUp2), 0) << beforeTheShow;
+        EXPECT_FALSE(show().m_bTouch) << beforeTheShow;
+        EXPECT_FALSE(show().isVisible()) << beforeTheShow;
+    }
 }
 
 TEST_F(OptionsTest, OptionsActAtOnceAndAreSavedByEitherWayOfClosing) {
