@@ -174,6 +174,10 @@ void GDataClass::save(SaveKey code, Indices indices, bool flush) {
     flushIf(flush);
 }
 
+void GDataClass::saveEggCountWith(int lent) {
+    store().setInt(keyText(SaveKey::EggCount), saturatingAdd(m_nEggCount, lent));
+}
+
 void GDataClass::saveData(SaveKey code, bool flush) {
     if (code == SaveKey::LastArea || code == SaveKey::LastRound)
         save(code, {m_nMode}, kNoFlush);

@@ -100,6 +100,9 @@ public:
     void plusEgg();
     /// Adds a gift or a purchase, which may exceed the capacity, and saves the count.
     void addEggs(int count, bool flush);
+    /// Stores the count as it would stand with `lent` more eggs, without a flush, and leaves the count alone.
+    /// `saveData` with the count's code stores the true one again.
+    void saveEggCountWith(int lent);
     /// Seconds per egg at the current level, with the egg drink taken into account.
     float eggInterval() const;
     /// Adds the eggs laid since the last egg time, up to the capacity, and restarts that time.

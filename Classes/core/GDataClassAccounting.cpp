@@ -106,12 +106,8 @@ bool GDataClass::endBattleData(int exp, int gold, int cash, int lost, float seco
     const int levelBefore = m_nLv;
     if (m_nLv < kTopRanchLevel)
         m_nExp = saturatingAdd(m_nExp, exp);
-    for (int needed = LvDBClass::getMaxExp(m_nLv); m_nExp >= needed; needed = LvDBClass::getMaxExp(m_nLv)) {
-        m_nExp -= needed;
-        ++m_nLv;
+    while (farmCheckLvUp()) {
     }
-    if (m_nLv != levelBefore)
-        saveData(SaveKey::Level, kNoFlush);
     saveData(SaveKey::Experience, kNoFlush);
 
     advanceFrontier();

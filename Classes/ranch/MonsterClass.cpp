@@ -157,13 +157,10 @@ void MonsterClass::saveWaiting() {
 }
 
 void MonsterClass::lendUnfinishedEggs() {
+    // The going away's flush commits the count with the eggs given back.
     m_nLentEggs = getHatchEggCount();
-    if (m_nLentEggs == 0)
-        return;
-    // The true count stays in memory; the going away's flush commits the one with the eggs given back.
-    const int held = std::exchange(g_GData->m_nEggCount, saturatingAdd(g_GData->m_nEggCount, m_nLentEggs));
-    g_GData->saveData(SaveKey::EggCount, kNoFlush);
-    g_GData->m_nEggCount = held;
+    if (m_nLentEggs > 0)
+        g_GData->saveEggCountWith(m_nLentEggs);
 }
 
 void MonsterClass::settleLentEggs() {
