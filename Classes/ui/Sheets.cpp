@@ -9,7 +9,8 @@ Ref<Sprite> typeIcon(int type) {
 }
 
 Ref<Sprite> itemIcon(int kind) {
-    return sprite("farmui/itemicon.png", {56 * kind, 0, 56, 62});
+    return sprite("farmui/itemicon.png",
+                  {kItemIconCell.width * static_cast<float>(kind), 0, kItemIconCell.width, kItemIconCell.height});
 }
 
 void showCell(Sprite& strip, int index) {

@@ -9,6 +9,8 @@
 
 /// The icon of a `CreatureType`.
 engine::Ref<engine::Sprite> typeIcon(int type);
+/// A cell of the currency icons' strip.
+inline constexpr engine::Size kItemIconCell{56, 62};
 /// The icon of a currency: gold, gems or rubies, in this order.
 engine::Ref<engine::Sprite> itemIcon(int kind);
 /// Moves a sprite that shows one cell of a strip to the cell of this index.

@@ -1,6 +1,7 @@
 #include "BattleTest.h"
 
 #include "ui/Screen.h"
+#include "ui/Sheets.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ TEST_F(HudTest, AKillsCoinsShowItsDigitsAndTheFirstCarriesTheWholeDrop) {
             if (coin->tag() != 0) {
                 EXPECT_EQ(coin->scaleX(), drop.scales.front());
             }
-            EXPECT_EQ(coin->textureRect().x, 56.0f * static_cast<float>(drop.type));
+            EXPECT_EQ(coin->textureRect().x, kItemIconCell.width * static_cast<float>(drop.type));
         }
         std::ranges::sort(scales);
         EXPECT_EQ(scales, drop.scales);
