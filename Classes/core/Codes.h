@@ -100,6 +100,8 @@ enum : int { Unseen, Found, Rewarded };
 /// No experience is gained from this ranch level on.
 inline constexpr int kTopRanchLevel = 70;
 inline constexpr int kTopEggGrade = 59;
+/// The gym can raise a type no further. Its price and bonuses there still fit an int.
+inline constexpr int kTopGymLevel = 99'999;
 /// The stored step of a finished main tutorial.
 inline constexpr int kTutorialFinished = 64;
 /// The only steps that a save may hold, in rising order.

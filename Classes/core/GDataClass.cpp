@@ -27,10 +27,10 @@ struct Range {
 constexpr Range kAmount{0, kMoneyCap};
 constexpr Range kClockValue{0, GameClock::kPeriod - 1};
 constexpr Range kMode{MapMode::Normal, MapMode::Master};
-// A battle can carry the level past the top one, and the gym has no top. Both bounds lie beyond what
-// play can reach and keep every formula within an int.
+// A battle can carry the level past the top one; this bound lies beyond what play can reach and keeps
+// every formula within an int. The gym sells no level beyond its top one.
 constexpr Range kRanchLevel{1, 100};
-constexpr Range kGymLevel{0, 99'999};
+constexpr Range kGymLevel{0, kTopGymLevel};
 
 constexpr std::array kOptionKeys{SaveKey::Music, SaveKey::Effects, SaveKey::Vibration};
 

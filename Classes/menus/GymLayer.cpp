@@ -23,6 +23,15 @@ bool canAfford(int type) {
     return nextLevelPrice(type) <= g_GData->m_nCash;
 }
 
+/// A level beyond the top one would load back as the top one, and its gems would be lost.
+bool isTopLevel(int type) {
+    return g_GData->m_aTypeLv[type] >= kTopGymLevel;
+}
+
+bool canLevelUp(int type) {
+    return !isTopLevel(type) && canAfford(type);
+}
+
 /// The attacker's drill: it winds up, strikes, and returns as given.
 Action lunge(const Action& goBack) {
     return forever(sequence(moveBy(0.5f, {-20, 0}), moveBy(0.1f, {200, 0}), wait(0.3f), goBack, wait(1)));
@@ -108,7 +117,7 @@ void GymLayer::addLvUpButton(int type) {
     const Placement onButton{.at = button->middle(), .anchor = kLeft};
     m_aCashMark[type] = button->add(sprite("shop/cashmark.png"), onButton);
     m_aPriceLabel[type] = button->add(latinLabel("", 26, {.outline = 2, .maxWidth = button->width() - 60}), onButton);
-    addButton(button, [this, type] { typeLvUp(type); }, {.usable = [type] { return canAfford(type); }, .box = box});
+    addButton(button, [this, type] { typeLvUp(type); }, {.usable = [type] { return canLevelUp(type); }, .box = box});
 }
 
 void GymLayer::setTypeBox(int type) {
@@ -128,10 +137,13 @@ void GymLayer::setTypeBox(int type) {
 }
 
 void GymLayer::setTypeBtn(int type) {
-    tintButton(canAfford(type), {m_aLvUpBtn[type], m_aCashMark[type]}, m_aPriceLabel[type]);
+    tagButton(*m_aLvUpBtn[type], canLevelUp(type));
+    tintButton(canLevelUp(type), {m_aLvUpBtn[type], m_aCashMark[type]}, m_aPriceLabel[type]);
 }
 
 void GymLayer::typeLvUp(int type) {
+    if (isTopLevel(type))
+        return;
     if (!g_GData->m_bTutoOn) {
         if (!canAfford(type))
             return;
@@ -139,7 +151,7 @@ void GymLayer::typeLvUp(int type) {
     }
     m_bTouch = false;
     int& level = g_GData->m_aTypeLv[type];
-    level = saturatingAdd(level, 1);
+    ++level;
     ranch().setQuestData(QuestKind::GymLevel, level);
     g_GData->saveTypeLv(type);
     for (int other = 0; other < kTypeCount; ++other)

@@ -13,9 +13,9 @@ public:
 
     /// Shows a type's level, bonuses and price.
     void setTypeBox(int type);
-    /// Tints a type's button by the gem balance.
+    /// Greys a type's button while the gems are short or the type is at `kTopGymLevel`.
     void setTypeBtn(int type);
-    /// Raises the type's level if the gems cover the price. In the tutorial it is free.
+    /// Raises the type's level, below the top one, if the gems cover the price. In the tutorial it is free.
     void typeLvUp(int type);
     void typeLvUpEnd(int type) { setTypeBox(type); }
     void typeLvUpAllEnd() { m_bTouch = true; }

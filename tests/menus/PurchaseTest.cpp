@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 #include "menus/EggLabLayer.h"
 #include "menus/GymLayer.h"
+#include "menus/MenuWidgets.h"
 #include "menus/RubyLayer.h"
 #include "menus/ShopLayer.h"
 
@@ -199,6 +200,34 @@ TEST_F(GymTest, TouchesWaitForTheBounceAndTheTutorialsLevelIsFree) {
     gym.typeLvUp(CreatureType::Health);
     expectBalances({.gems = 90});
     EXPECT_EQ(g_GData->m_aTypeLv, (std::array{1, 0, 0, 1}));
+}
+
+TEST_F(GymTest, TheTopLevelIsTheLastOneThatIsSoldAndARestartKeepsIt) {
+    g_GData->m_aTypeLv = {kTopGymLevel, kTopGymLevel - 1, 0, 0};
+    g_GData->m_nCash = kMoneyCap;
+    open(&FarmUiClass::m_pGymHouse);
+    GymLayer& gym = *m_ranch->m_pGym;
+    const Sprite* top = gym.m_aLvUpBtn[CreatureType::Attack];
+    const Sprite* nextToTop = gym.m_aLvUpBtn[CreatureType::Defense];
+    EXPECT_EQ(top->tag(), ButtonTag::Unusable);
+    EXPECT_EQ(nextToTop->tag(), ButtonTag::Usable);
+    expectRefused(top);
+
+    tap(nextToTop);
+    expectBalances({.gems = kMoneyCap - 999'990});
+    EXPECT_EQ(flushed(saveKey(SaveKey::GymLevel, {CreatureType::Defense})), kTopGymLevel);
+    EXPECT_TRUE(findLabel(format("Lv%d", kTopGymLevel)));
+    EXPECT_EQ(nextToTop->tag(), ButtonTag::Unusable);
+    expectRefused(nextToTop);
+    g_GData->m_bTutoOn = true;
+    gym.typeLvUp(CreatureType::Attack);
+    g_GData->m_bTutoOn = false;
+    expectBalances({.gems = kMoneyCap - 999'990});
+
+    kill();
+    boot();
+    EXPECT_EQ(g_GData->m_aTypeLv, (std::array{kTopGymLevel, kTopGymLevel, 0, 0}));
+    EXPECT_EQ(g_GData->m_nCash, kMoneyCap - 999'990);
 }
 
 TEST_F(RubyTest, TheTenfoldExchangePaysOnceEvenIfThePanelIsClosedMeanwhile) {

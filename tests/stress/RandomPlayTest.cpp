@@ -27,7 +27,6 @@ constexpr int kSittingsPerGame = 4;
 constexpr int kLongestSitting = 12'000; ///< In frames.
 /// Enough for the whole tutorial.
 constexpr int kWayHomeSeconds = 900;
-constexpr int kHighestStoredGymLevel = 99'999;
 
 int setting(const char* variable, int fallback) {
     const char* text = std::getenv(variable);
@@ -186,7 +185,7 @@ private:
         EXPECT_EQ(has.m_nTutoStep, had.m_nTutoStep);
         EXPECT_TRUE(rubiesOnLoan || has.m_nRuby == had.m_nRuby);
         for (int type = 0; type < kTypeCount; ++type)
-            EXPECT_EQ(has.m_aTypeLv[type], std::min(had.m_aTypeLv[type], kHighestStoredGymLevel));
+            EXPECT_EQ(has.m_aTypeLv[type], std::min(had.m_aTypeLv[type], kTopGymLevel));
     }
 
     /// By a player's input alone, to a ranch on which a tap opens the options.
