@@ -235,7 +235,8 @@ void WmapScene::onKeyReleased(Key key) {
 }
 
 bool WmapScene::takesTouch() const {
-    return m_bTouch && !g_GData->m_bTutoOn;
+    // The back key can leave under a finger, whose button must not act on the way out.
+    return m_bTouch && !g_GData->m_bTutoOn && !isLeaving();
 }
 
 void WmapScene::release() {

@@ -98,6 +98,12 @@ void TouchFrame::touchEnded(const Touch& touch) {
         button.action();
 }
 
+void TouchFrame::touchRefused() {
+    // Only the listed buttons are surely grown: other widgets may be pressed at their own scale, or pulse.
+    if (std::ranges::find(m_buttons, m_pTouchBtn, &Button::sprite) != m_buttons.end())
+        restoreButton(*m_pTouchBtn);
+}
+
 void TouchFrame::touchCancelled() {
     if (m_pTouchBtn)
         restoreButton(*m_pTouchBtn);

@@ -73,8 +73,9 @@ protected:
     virtual void touchMoved(const engine::Touch&) {}
     virtual void touchEnded(const engine::Touch& touch);
     virtual void touchCancelled();
-    /// The tracked finger is forgotten, because a finger left while `takesTouch` was false.
-    virtual void touchRefused() {}
+    /// The tracked finger is forgotten, because a finger left while `takesTouch` was false. By default a
+    /// listed button that it pressed shrinks back; a screen that presses widgets of its own puts those back.
+    virtual void touchRefused();
 
     /// Grows the button and makes it the pressed one.
     void press(engine::Sprite* button, const char* sound = sfx::kButton, float scale = kPressedScale);

@@ -98,6 +98,40 @@ TEST_F(WmapTest, BackZoomsOutThenLeavesAndDropsAHeldButton) {
     EXPECT_EQ(m_map->m_nNextScene, SceneCode::Ranch);
 }
 
+TEST_F(WmapTest, AButtonLetGoDuringTheZoomOutShrinksBackAndDoesNothing) {
+    m_map = enter<WmapScene>();
+    const std::pair<const char*, Sprite*> buttons[]{
+        {"round", m_map->m_aRoundBtn[0]}, {"auto retry", m_map->m_pAutoPlayBtn}, {"back", m_map->m_pBackBtn}};
+    for (const auto& [name, button] : buttons) {
+        tap(m_map->m_aAreaBtn[0][0]);
+        awaitInput();
+        press(button);
+        stepSeconds(0.2);
+        ASSERT_FLOAT_EQ(button->scaleX(), kPressedScale) << name;
+        back();
+        stepSeconds(0.2);
+        ASSERT_FALSE(m_map->m_bTouch);
+        lift(button);
+        awaitInput();
+        stepSeconds(0.2);
+        EXPECT_FLOAT_EQ(button->scaleX(), 1) << name;
+        EXPECT_FALSE(m_map->m_bZoom || m_map->isLeaving() || g_GData->m_bAutoRetryReq) << name;
+    }
+}
+
+TEST_F(WmapTest, AButtonLetGoAfterTheBackKeyHasLeftTheIslandDoesNothing) {
+    m_map = enter<WmapScene>();
+    Sprite* area = m_map->m_aAreaBtn[0][0];
+    press(area);
+    stepSeconds(0.2);
+    back();
+    lift(area);
+    stepSeconds(0.2);
+    EXPECT_EQ(m_map->m_nNextScene, SceneCode::Ranch);
+    EXPECT_FLOAT_EQ(area->scaleX(), 1);
+    EXPECT_FLOAT_EQ(m_map->m_aMap[0]->scaleX(), 1) << "the area began to zoom in";
+}
+
 TEST_F(WmapTest, LeavingTheTutorialsBattleComesBackToTheWholeIsland) {
     g_GData->m_nTutoStep = 49;
     g_GData->m_bFromBattle = true;
