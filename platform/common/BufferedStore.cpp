@@ -1,6 +1,7 @@
 #include "common/BufferedStore.h"
 
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -8,8 +9,14 @@ int BufferedStore::getInt(const std::string& key, int fallback) const {
     const auto entry = m_entries.find(key);
     if (entry == m_entries.end())
         return fallback;
-    if (const float* real = std::get_if<float>(&entry->second))
-        return std::abs(*real) < 0x1p31f ? static_cast<int>(*real) : fallback;
+    if (const float* real = std::get_if<float>(&entry->second)) {
+        // A real beyond an int reads at its nearest bound, as the file's own numbers do.
+        if (std::isnan(*real))
+            return fallback;
+        if (*real >= 0x1p31f)
+            return std::numeric_limits<int>::max();
+        return *real <= -0x1p31f ? std::numeric_limits<int>::min() : static_cast<int>(*real);
+    }
     return std::get<int>(entry->second);
 }
 

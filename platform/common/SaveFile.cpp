@@ -1,8 +1,8 @@
 #include "common/SaveFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -17,13 +17,25 @@ std::string textAt(sqlite3_stmt* row, int column) {
     return text ? text : "";
 }
 
+/// A number too large for the store comes in at its nearest bound, as the game brings every value it loads
+/// into its range. Not-a-number has no nearest bound.
 std::optional<StoreValue> valueAt(sqlite3_stmt* row, int column) {
-    const int type = sqlite3_column_type(row, column);
-    if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column)))
-        return sqlite3_column_int(row, column);
-    if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, column)) <= std::numeric_limits<float>::max())
-        return static_cast<float>(sqlite3_column_double(row, column));
-    return std::nullopt;
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: {
+        using Whole = std::numeric_limits<int>;
+        return static_cast<int>(
+            std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Whole::min(), Whole::max()));
+    }
+    case SQLITE_FLOAT: {
+        const double real = sqlite3_column_double(row, column);
+        if (std::isnan(real))
+            return std::nullopt;
+        constexpr double top = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(real, -top, top));
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     /// Makes a file of the entries, which appears at `path` whole or not at all.
     static void create(const std::filesystem::path& path, const StoreEntries& entries);
 
-    /// Checks the whole file. Values that fit neither an int nor a float are left out.
+    /// Checks the whole file. Numbers beyond an int or a float come at their nearest bound; other values are left out.
     StoreEntries read();
     void startWriting();
     /// One transaction.

@@ -1,6 +1,8 @@
 #include "CoreTest.h"
 
+#include <algorithm>
 #include <climits>
+#include <limits>
 
 using platform::StoreEntries;
 
@@ -64,6 +66,12 @@ TEST_F(SaveFormat, EachNumberLoadsFromItsOwnKeyAndIsBroughtIntoItsRange) {
     };
     for (const auto& [key, field, low, high] : cases) {
         for (const auto& [stored, loaded] : {std::pair{INT_MIN, low}, {high, high}, {INT_MAX, high}}) {
+            startFrom({{"404656", 1}, {key, stored}});
+            EXPECT_EQ(field(), loaded) << key << " = " << stored;
+        }
+        // A real beyond an int reads at the int's bound, and not-a-number as a missing key.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        for (const auto& [stored, loaded] : {std::pair{-1e30f, low}, {1e30f, high}, {nan, std::clamp(0, low, high)}}) {
             startFrom({{"404656", 1}, {key, stored}});
             EXPECT_EQ(field(), loaded) << key << " = " << stored;
         }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 #include <random>
 
 using namespace platform;
@@ -98,15 +99,39 @@ TEST_F(StoreTest, ReadsSeeWritesAtOnceAndTheFileSeesFlushes) {
     EXPECT_THAT(m_notices, IsEmpty());
 }
 
-TEST_F(StoreTest, ValuesThatDoNotFitReadAsTheFallback) {
+TEST_F(StoreTest, NumbersBeyondTheirTypeReadAtTheNearestBoundAndOtherValuesAsTheFallback) {
     open();
-    sql("INSERT INTO store VALUES ('text', 'x'), ('null', NULL), ('blob', x'00'), ('wide', 1 << 40), ('huge', 1e300),"
-        " ('big', 1e20), ('real', 2.5), (NULL, 1)");
-    const SqliteStore store = open();
-    for (const char* key : {"text", "null", "blob", "wide", "huge", "big", "absent"})
+    sql("INSERT INTO store VALUES ('text', 'x'), ('null', NULL), ('blob', x'00'), ('real', 2.5), (NULL, 1),"
+        " ('rubies', 3000000000), ('wide', 1 << 40), ('-wide', -(1 << 40)), ('big', 1e20), ('-big', -1e20),"
+        " ('huge', 1e300), ('-huge', -1e300), ('infinite', 1e999), ('-infinite', -1e999)");
+    SqliteStore store = open();
+    for (const char* key : {"text", "null", "blob", "absent"}) {
         EXPECT_EQ(store.getInt(key, 7), 7) << key;
-    EXPECT_EQ(store.getFloat("huge", 7), 7);
+        EXPECT_EQ(store.getFloat(key, 7), 7) << key;
+    }
     EXPECT_EQ(store.getInt("real"), 2);
+
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr float kTop = std::numeric_limits<float>::max();
+    const struct {
+        const char* key;
+        int whole;
+        float real;
+    } bounds[]{
+        {"rubies", kHighest, 0x1p31f}, {"wide", kHighest, 0x1p31f},  {"-wide", kLowest, -0x1p31f},
+        {"big", kHighest, 1e20f},      {"-big", kLowest, -1e20f},    {"huge", kHighest, kTop},
+        {"-huge", kLowest, -kTop},     {"infinite", kHighest, kTop}, {"-infinite", kLowest, -kTop},
+    };
+    for (const auto& [key, whole, real] : bounds) {
+        EXPECT_EQ(store.getInt(key, 7), whole) << key;
+        EXPECT_EQ(store.getFloat(key, 7), real) << key;
+    }
+
+    // Not-a-number has no nearest bound. SQLite keeps none, but the game may write one.
+    store.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(store.getInt("nan", 7), 7);
+    EXPECT_EQ(store.getFloat("nan", 7), 7);
 }
 
 TEST_F(StoreTest, AKilledProcessLeavesItsLastFlushOrTheOneUnderWay) {
