@@ -2,6 +2,7 @@
 
 #include "Atlas.h"
 #include "Font.h"
+#include "FrameStore.h"
 #include "InputRouter.h"
 #include "Scheduler.h"
 #include "engine/Director.h"
@@ -17,9 +18,11 @@ namespace engine {
 
 /// All the state of one running engine.
 struct Context {
-    explicit Context(const Host& services) : host(services), random(services.randomSeed) {}
+    explicit Context(const Host& services) : host(services), store(services.store), random(services.randomSeed) {}
 
     Host host;
+    /// What `store()` gives the game.
+    FrameStore store;
     GlAttributes glAttributes;
     std::mt19937 random;
     std::set<std::string> missing;

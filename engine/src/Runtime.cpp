@@ -52,6 +52,7 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::launch(std::unique_ptr<Application> application) {
+    const FrameStore::Hold hold(m_context->store);
     m_application = std::move(application);
     m_context->glAttributes = m_application->glAttributes();
     return m_application->onLaunch();
@@ -61,6 +62,7 @@ void Runtime::step() {
     Director& director = m_context->director;
     if (director.m_stopped || director.m_ended)
         return;
+    const FrameStore::Hold hold(m_context->store);
     director.advanceFade();
     m_context->scheduler.step(director.frameInterval());
     for (const auto& [file, done] : std::exchange(director.m_captures, {})) {
@@ -80,11 +82,13 @@ const DrawList& Runtime::prepareFrame() {
 }
 
 void Runtime::touch(TouchPhase phase, Touches touches) {
+    const FrameStore::Hold hold(m_context->store);
     if (Scene* scene = listeningScene(m_context->director, m_inBackground))
         m_context->input.touch(*scene, phase, touches);
 }
 
 void Runtime::releaseKey(Key key) {
+    const FrameStore::Hold hold(m_context->store);
     if (Scene* scene = listeningScene(m_context->director, m_inBackground))
         m_context->input.releaseKey(*scene, key);
 }
@@ -92,14 +96,16 @@ void Runtime::releaseKey(Key key) {
 void Runtime::enterBackground() {
     if (m_inBackground)
         return;
+    const FrameStore::Hold hold(m_context->store);
     touch(TouchPhase::Cancelled, m_context->input.fingersDown());
     m_inBackground = true;
     if (m_application)
         m_application->onBackground();
-    m_context->host.store.flush();
+    m_context->store.flush();
 }
 
 void Runtime::enterForeground() {
+    const FrameStore::Hold hold(m_context->store);
     if (std::exchange(m_inBackground, false) && m_application)
         m_application->onForeground();
 }

@@ -21,7 +21,7 @@ Audio& audio() {
 }
 
 Store& store() {
-    return context().host.store;
+    return context().store;
 }
 
 Activity& activity() {

@@ -1,6 +1,7 @@
 #include "support/HostTest.h"
 
 #include <climits>
+#include <optional>
 #include <set>
 
 using namespace engine;
@@ -60,6 +61,28 @@ TEST_F(ServicesTest, TheSeedAloneDecidesTheNumbers) {
     m_options.seed += 1;
     launchEmpty();
     EXPECT_NE(draws(20), first);
+}
+
+TEST_F(ServicesTest, TheFlushesOfAFrameMakeOneCommitWithAllOfItsWrites) {
+    const int before = m_store.flushCount();
+    std::optional<bool> seenMidFrame;
+    director().runningScene()->after(0, [&] {
+        store().setInt("paid", 1);
+        store().flush();
+        seenMidFrame = m_store.flushed().contains("paid");
+        store().setInt("bought", 1);
+        store().flush();
+    });
+    step();
+    EXPECT_EQ(seenMidFrame, false);
+    EXPECT_EQ(m_store.flushCount(), before + 1);
+    EXPECT_TRUE(m_store.flushed().contains("paid") && m_store.flushed().contains("bought"));
+
+    // Outside the engine's calls, a flush commits at once.
+    store().setInt("later", 1);
+    store().flush();
+    EXPECT_EQ(m_store.flushCount(), before + 2);
+    EXPECT_TRUE(m_store.flushed().contains("later"));
 }
 
 } // namespace

@@ -23,6 +23,7 @@ public:
 };
 
 /// The engine, as a host sees it. While it exists, the functions of Services.h lead to it.
+/// The flushes that the game asks for during one of its calls are committed once, as it returns.
 class Runtime {
 public:
     explicit Runtime(const Host& host);
