@@ -121,9 +121,14 @@ struct Reader {
 };
 
 struct Writer {
+    /// Stored with the eggs held, so that a save never has an egg spent before its creature.
+    int hatchingEggs = 0;
+
     void operator()(SaveKey code, Indices at, bool field) const { store().setBool(keyText(code, at), field); }
     void operator()(SaveKey code, Indices at, float field) const { store().setFloat(keyText(code, at), field); }
-    void operator()(SaveKey code, Indices at, int field, Range) const { store().setInt(keyText(code, at), field); }
+    void operator()(SaveKey code, Indices at, int field, Range) const {
+        store().setInt(keyText(code, at), code == SaveKey::EggCount ? saturatingAdd(field, hatchingEggs) : field);
+    }
 };
 
 bool isSystemKey(SaveKey code) {
@@ -162,20 +167,16 @@ void GDataClass::loadData() {
 }
 
 void GDataClass::saveAllData() {
-    visitFields(*this, Writer{});
+    visitFields(*this, Writer{m_nHatchingEggs});
     store().flush();
 }
 
 void GDataClass::save(SaveKey code, Indices indices, bool flush) {
     visitFields(*this, [&](SaveKey fieldCode, Indices at, auto field, auto... range) {
         if (fieldCode == code && std::ranges::equal(at, indices))
-            Writer{}(code, at, field, range...);
+            Writer{m_nHatchingEggs}(code, at, field, range...);
     });
     flushIf(flush);
-}
-
-void GDataClass::saveEggCountWith(int lent) {
-    store().setInt(keyText(SaveKey::EggCount), saturatingAdd(m_nEggCount, lent));
 }
 
 void GDataClass::saveData(SaveKey code, bool flush) {

@@ -61,6 +61,8 @@ struct RunTimeState {
     int m_nAutoRetryCount = 0;
     bool m_bTutoOn = false;
     int m_nAdsType = AdsType::Drink;
+    /// Eggs spent on hatches whose creatures are not saved yet. The save still counts them as eggs.
+    int m_nHatchingEggs = 0;
 };
 
 /// The game's one state and its accounting rules. Change a saved field through an operation, or set
@@ -95,14 +97,15 @@ public:
 
     // Eggs.
 
-    /// Spends an egg if there is one.
+    /// Spends an egg if there is one. Until `finishHatch`, the save keeps it as an egg.
     bool hatchEgg();
+    /// A hatching egg has become a creature, whose save the caller has written: the save lets the egg go.
+    void finishHatch();
+    /// The hatches that could not finish give their eggs back.
+    void returnHatchingEggs(bool flush);
     void plusEgg();
     /// Adds a gift or a purchase, which may exceed the capacity, and saves the count.
     void addEggs(int count, bool flush);
-    /// Stores the count as it would stand with `lent` more eggs, without a flush, and leaves the count alone.
-    /// `saveData` with the count's code stores the true one again.
-    void saveEggCountWith(int lent);
     /// Seconds per egg at the current level, with the egg drink taken into account.
     float eggInterval() const;
     /// Adds the eggs laid since the last egg time, up to the capacity, and restarts that time.

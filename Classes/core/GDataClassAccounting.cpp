@@ -10,12 +10,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 bool GDataClass::hatchEgg() {
     if (m_nEggCount <= 0)
         return false;
+    ++m_nHatchingEggs;
     addEggs(-1, kNoFlush);
     return true;
+}
+
+void GDataClass::finishHatch() {
+    if (m_nHatchingEggs > 0) {
+        --m_nHatchingEggs;
+        saveData(SaveKey::EggCount, kNoFlush);
+    }
+}
+
+void GDataClass::returnHatchingEggs(bool flush) {
+    if (m_nHatchingEggs > 0)
+        addEggs(std::exchange(m_nHatchingEggs, 0), flush);
 }
 
 void GDataClass::plusEgg() {

@@ -99,9 +99,7 @@ void FarmScene::doNotification(std::string_view text) {
     if (text == msg::kPause) {
         // A game in the background may be ended without another word.
         m_pMonster->saveWaiting();
-        m_pMonster->lendUnfinishedEggs();
     } else if (text == msg::kResume) {
-        m_pMonster->settleLentEggs();
         if (catchUpEggs())
             m_pUi->endSpawnTime();
         m_pUi->setKeepEggCount();

@@ -130,19 +130,25 @@ void MonsterClass::loadMonsterBT() {
     }
 }
 
-void MonsterClass::saveMonster() {
+void MonsterClass::writeMonsters() const {
     std::vector<int> ranch;
     for (const _MonsterData* node = m_pHead; node; node = node->m_pNext)
         ranch.push_back(node->m_pDB->m_nID);
     saveRanchIds(ranch);
     for (int slot = 0; slot < kSlotCount; ++slot)
         saveTeamSlot(slot, m_aBT[slot] ? std::optional(m_aBT[slot]->m_pDB->m_nID) : std::nullopt);
+}
+
+void MonsterClass::saveMonster() {
+    writeMonsters();
     m_pLayer->reportToTutorial(TutoSource::CreaturesSaved);
     store().flush();
 }
 
 void MonsterClass::saveUnlessDeferred() {
-    if (!m_bSave)
+    if (m_bSave)
+        writeMonsters();
+    else
         saveMonster();
 }
 
@@ -156,23 +162,9 @@ void MonsterClass::saveWaiting() {
         saveMonster();
 }
 
-void MonsterClass::lendUnfinishedEggs() {
-    // The going away's flush commits the count with the eggs given back.
-    m_nLentEggs = getHatchEggCount();
-    if (m_nLentEggs > 0)
-        g_GData->saveEggCountWith(m_nLentEggs);
-}
-
-void MonsterClass::settleLentEggs() {
-    if (std::exchange(m_nLentEggs, 0) > 0)
-        g_GData->saveData(SaveKey::EggCount, kNoFlush);
-}
-
 void MonsterClass::abandonHatches() {
-    m_nLentEggs = 0;
     // With a save waiting, its flush stores the eggs and the creatures together.
-    if (const int unfinished = getHatchEggCount(); unfinished > 0)
-        g_GData->addEggs(unfinished, m_bSave ? kNoFlush : kFlush);
+    g_GData->returnHatchingEggs(m_bSave ? kNoFlush : kFlush);
     for (NodeArray* pending : {&m_pEggArray, &m_pBuffArray}) {
         for (const auto& picture : std::exchange(*pending, {}))
             picture->remove();

@@ -56,17 +56,14 @@ public:
 
     void loadMonster();
     void loadMonsterBT();
+    /// Writes the list and the team, and flushes.
     void saveMonster();
-    /// Writes the deferred save once nothing is hatching.
+    /// Flushes the deferred save once nothing is hatching.
     void roopSave();
-    /// Writes the deferred save, if one waits, whatever is hatching.
+    /// Flushes the deferred save, if one waits, whatever is hatching.
     void saveWaiting();
-    /// For when the ranch goes away: unfinished hatches become eggs again, and the deferred save is written.
+    /// For when the ranch goes away: unfinished hatches become eggs again, and the deferred save is flushed.
     void abandonHatches();
-    /// For going to the background, where the game may be killed: the stored egg count takes back the eggs
-    /// still hatching, until `settleLentEggs` on the return.
-    void lendUnfinishedEggs();
-    void settleLentEggs();
 
     // Hatching.
 
@@ -126,8 +123,7 @@ public:
     int m_nCount = 0;
     _MonsterData* m_pSelect = nullptr; ///< The held creature.
     std::array<_MonsterData*, kSlotCount> m_aBT{};
-    bool m_bSave = false; ///< A save waits for the hatches to finish.
-    int m_nLentEggs = 0;  ///< Hatching eggs that the stored count holds while the game is away.
+    bool m_bSave = false; ///< A flush of the list waits for the hatches to finish.
 
 private:
     enum class Origin { Hatch, Merge };
@@ -144,6 +140,10 @@ private:
     void destroyMonster(_MonsterData* node);
     void joinRanch(_MonsterData* node);
     void showInSlot(int slot);
+    /// The list and the team as they are now, without a flush. Whatever flushes next commits them.
+    void writeMonsters() const;
+    /// Every change is written at once, so that no other flush can commit the store without it; only
+    /// its own flush waits while a save is deferred.
     void saveUnlessDeferred();
 
     /// A new creature joins the ranch, with a puff and its name shown.

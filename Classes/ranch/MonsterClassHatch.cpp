@@ -64,7 +64,12 @@ void MonsterClass::hatchMonster(const Node* at) {
 }
 
 void MonsterClass::hatchMonster_List(const Node* at, int id) {
-    payRewards(*spawn(id, at->position()), Origin::Hatch);
+    const _MonsterData* node = spawn(id, at->position());
+    // The egg leaves the save together with the creature that it became. The flush waits until the
+    // last hatch, but any other flush before then commits the two together.
+    writeMonsters();
+    g_GData->finishHatch();
+    payRewards(*node, Origin::Hatch);
     m_pLayer->setAutoC(true);
     m_bSave = true;
 }

@@ -24,7 +24,10 @@ TEST_F(Accounting, EachOperationWritesItsKeysAndFlushesAsPromised) {
         int flushes;
     };
     const Case cases[]{
-        {"hatchEgg", [](auto& d) { d.hatchEgg(); }, {{"292438", 4}}, 0},
+        // An egg stays in the save until its creature is saved too.
+        {"hatchEgg", [](auto& d) { d.hatchEgg(); }, {}, 0},
+        {"a finished hatch", [](auto& d) { d.hatchEgg(), d.finishHatch(); }, {{"292438", 4}}, 0},
+        {"unfinished hatches", [](auto& d) { d.hatchEgg(), d.returnHatchingEggs(kFlush); }, {}, 1},
         {"plusEgg", [](auto& d) { d.plusEgg(); }, {{"292438", 6}}, 1},
         {"hatchExpUp", [](auto& d) { d.hatchExpUp(26); }, {{"956495", 26}}, 0},
         {"one level a check",

@@ -152,7 +152,7 @@ TEST_F(EventTest, TheSocialOfferFollowsTheLastEggAndLaterLastsForThisVisit) {
     spendLastEgg();
     ASSERT_TRUE(opens(m_ranch->m_pPopup));
     tap(m_ranch->m_pPopup->m_aFacebookBtn[OfferButton::Accept]);
-    EXPECT_EQ(flushed(SaveKey::EggCount), 15);
+    EXPECT_EQ(flushed(SaveKey::EggCount), 15 + 1) << "the gift, and the egg that is still hatching";
     EXPECT_EQ(flushed(SaveKey::FacebookDone), 1);
     stepSeconds(0.5);
     EXPECT_TRUE(findLabel("X 15"));
