@@ -101,8 +101,10 @@ void RandomPlayer::drum() {
 void RandomPlayer::tapTwoAtOnce() {
     const std::array<Touch, 2> pair{{{kFingerCount, widget()}, {kFingerCount + 1, widget()}}};
     m_host.runtime().touch(TouchPhase::Began, pair);
+    called();
     step(m_dice.between(0, 3));
     m_host.runtime().touch(TouchPhase::Ended, pair);
+    called();
 }
 
 void RandomPlayer::dragAnywhere() {
@@ -184,15 +186,21 @@ void RandomPlayer::endHeldFinger() {
 
 void RandomPlayer::pressBack() {
     m_host.runtime().releaseKey(Key::Back);
+    called();
 }
 
 void RandomPlayer::leaveAndReturn() {
     m_host.runtime().enterBackground();
+    called();
     m_fingersDown.clear();
-    m_host.step(m_dice.between(0, 600));
+    for (int frames = m_dice.between(0, 600); frames > 0; --frames) {
+        m_host.step();
+        called();
+    }
     if (m_dice.oneIn(3))
         shiftClock();
     m_host.runtime().enterForeground();
+    called();
 }
 
 void RandomPlayer::shiftClock() {
@@ -245,6 +253,7 @@ void RandomPlayer::touch(TouchPhase phase, Vec2 at, int finger) {
     else
         m_fingersDown.erase(finger);
     m_host.touch(phase, at, finger);
+    called();
 }
 
 void RandomPlayer::tap(Vec2 at) {
@@ -268,5 +277,11 @@ void RandomPlayer::step(int frames) {
     for (; frames > 0 && !m_host.runtime().hasEnded(); --frames) {
         m_host.step();
         ++m_frames;
+        called();
     }
+}
+
+void RandomPlayer::called() {
+    if (m_afterEachCall)
+        m_afterEachCall();
 }

@@ -4,13 +4,16 @@
 #include "headless/HeadlessHost.h"
 #include "stress/Dice.h"
 
+#include <functional>
 #include <map>
 
 /// Does at random whatever a player and a device can do to a running game. It looks at the screen only
 /// to aim, because blind taps would hardly ever get beyond the ranch.
 class RandomPlayer {
 public:
-    RandomPlayer(platform::HeadlessHost& host, Dice& dice) : m_host(host), m_dice(dice) {}
+    /// `afterEachCall` runs after each call into the game: a frame, a touch, a key, leaving or returning.
+    RandomPlayer(platform::HeadlessHost& host, Dice& dice, std::function<void()> afterEachCall = {})
+        : m_host(host), m_dice(dice), m_afterEachCall(std::move(afterEachCall)) {}
 
     /// One move and the pause after it. Fingers may stay down, and the game is left in the foreground.
     void move();
@@ -50,9 +53,11 @@ private:
     void tap(engine::Vec2 at);
     void drag(engine::Vec2 from, engine::Vec2 to);
     void step(int frames);
+    void called();
 
     platform::HeadlessHost& m_host;
     Dice& m_dice;
+    std::function<void()> m_afterEachCall;
     /// Such a player keeps at the battles for long enough to win some.
     bool m_warlike = m_dice.oneIn(3);
     std::map<int, engine::Vec2> m_fingersDown;

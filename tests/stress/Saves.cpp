@@ -93,12 +93,7 @@ void playToEnd(SavedState& state, Dice& dice) {
 }
 
 StoreEntries written(void (*play)(SavedState&, Dice&), Dice& dice) {
-    MemoryStore store;
-    HeadlessHost host(store);
-    host.runtime().launch(std::make_unique<GameApplication>());
-    play(*g_GData, dice);
-    g_GData->saveAllData();
-    return store.entries();
+    return makeSave([&](SavedState& state) { play(state, dice); });
 }
 
 StoreValue oddValue(Dice& dice) {
@@ -142,6 +137,23 @@ StoreEntries damaged(const StoreEntries& sound, Dice& dice) {
 }
 
 } // namespace
+
+StoreEntries makeSave(const std::function<void(SavedState&)>& prepare) {
+    MemoryStore store;
+    HeadlessHost host(store);
+    host.runtime().launch(std::make_unique<GameApplication>());
+    prepare(*g_GData);
+    g_GData->saveAllData();
+    return store.entries();
+}
+
+void finishTutorials(SavedState& state) {
+    state.m_bIntroViewed = true;
+    state.m_nTutoStep = kTutorialFinished;
+    state.m_bTutoGym = state.m_bTutoRuby = state.m_bTutoTrans = true;
+    state.m_bFacebookDone = state.m_bReviewDone = true;
+    state.m_fDataVer = SavedState::kDataVersion;
+}
 
 StoreEntries makeSave(Start start, Dice& dice) {
     switch (start) {

@@ -3,6 +3,10 @@
 #include "common/BufferedStore.h"
 #include "stress/Dice.h"
 
+#include <functional>
+
+struct SavedState;
+
 /// The saves that random play starts from.
 enum class Start {
     New,     ///< No save at all.
@@ -13,3 +17,9 @@ enum class Start {
 
 /// Runs a game of its own to write the save, so no other may be running.
 platform::StoreEntries makeSave(Start start, Dice& dice);
+
+/// The same for a save of the caller's: `prepare` changes the state and may write creatures.
+platform::StoreEntries makeSave(const std::function<void(SavedState&)>& prepare);
+
+/// The player has seen every tutorial and every offer, and the clock is right.
+void finishTutorials(SavedState& state);

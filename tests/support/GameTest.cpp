@@ -19,12 +19,16 @@ class GameWithoutTitle : public GameApplication {
 
 } // namespace
 
+std::unique_ptr<Application> gameWithoutTitle() {
+    return std::make_unique<GameWithoutTitle>();
+}
+
 void GameTest::launchGame() {
     launch(std::make_unique<GameApplication>());
 }
 
 void GameTest::boot() {
-    launch(std::make_unique<GameWithoutTitle>());
+    launch(gameWithoutTitle());
 }
 
 std::string GameTest::saveKey(SaveKey code, std::initializer_list<int> indices) {

@@ -3,6 +3,9 @@
 #include "core/GDataClass.h"
 #include "support/HostTest.h"
 
+/// The game with an empty scene in place of the title: the globals exist and nothing runs.
+std::unique_ptr<engine::Application> gameWithoutTitle();
+
 /// The fixture for tests of the game. A test of a screen goes straight there:
 ///
 ///     boot();                              // a new save, loaded into g_GData
