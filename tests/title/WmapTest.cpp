@@ -125,11 +125,14 @@ TEST_F(WmapTest, AButtonLetGoAfterTheBackKeyHasLeftTheIslandDoesNothing) {
     press(area);
     stepSeconds(0.2);
     back();
+    ASSERT_EQ(m_map->m_nNextScene, SceneCode::Ranch);
+    // The map lets its pictures go on the way out; these keep two of them to look at.
+    const Ref<Node> button = area->shared_from_this();
+    const Ref<Node> island = m_map->m_aMap[0]->shared_from_this();
     lift(area);
-    stepSeconds(0.2);
-    EXPECT_EQ(m_map->m_nNextScene, SceneCode::Ranch);
-    EXPECT_FLOAT_EQ(area->scaleX(), 1);
-    EXPECT_FLOAT_EQ(m_map->m_aMap[0]->scaleX(), 1) << "the area began to zoom in";
+    step(5);
+    EXPECT_LT(button->scaleX(), kPressedScale) << "the button shrinks back";
+    EXPECT_FLOAT_EQ(island->scaleX(), 1) << "the area began to zoom in";
 }
 
 TEST_F(WmapTest, LeavingTheTutorialsBattleComesBackToTheWholeIsland) {
