@@ -137,7 +137,6 @@ void GymLayer::setTypeBox(int type) {
 }
 
 void GymLayer::setTypeBtn(int type) {
-    tagButton(*m_aLvUpBtn[type], canLevelUp(type));
     tintButton(canLevelUp(type), {m_aLvUpBtn[type], m_aCashMark[type]}, m_aPriceLabel[type]);
 }
 

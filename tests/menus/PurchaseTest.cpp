@@ -1,7 +1,6 @@
 #include "MenuTest.h"
 #include "menus/EggLabLayer.h"
 #include "menus/GymLayer.h"
-#include "menus/MenuWidgets.h"
 #include "menus/RubyLayer.h"
 #include "menus/ShopLayer.h"
 
@@ -209,15 +208,13 @@ TEST_F(GymTest, TheTopLevelIsTheLastOneThatIsSoldAndARestartKeepsIt) {
     GymLayer& gym = *m_ranch->m_pGym;
     const Sprite* top = gym.m_aLvUpBtn[CreatureType::Attack];
     const Sprite* nextToTop = gym.m_aLvUpBtn[CreatureType::Defense];
-    EXPECT_EQ(top->tag(), ButtonTag::Unusable);
-    EXPECT_EQ(nextToTop->tag(), ButtonTag::Usable);
+    EXPECT_EQ(nextToTop->color(), kWhite);
     expectRefused(top);
 
     tap(nextToTop);
     expectBalances({.gems = kMoneyCap - 999'990});
     EXPECT_EQ(flushed(saveKey(SaveKey::GymLevel, {CreatureType::Defense})), kTopGymLevel);
     EXPECT_TRUE(findLabel(format("Lv%d", kTopGymLevel)));
-    EXPECT_EQ(nextToTop->tag(), ButtonTag::Unusable);
     expectRefused(nextToTop);
     g_GData->m_bTutoOn = true;
     gym.typeLvUp(CreatureType::Attack);
