@@ -16,8 +16,49 @@ using namespace platform;
 
 namespace {
 
-std::string keyOf(SaveKey code) {
-    return std::to_string(static_cast<int>(code));
+std::string keyOf(SaveKey code, std::initializer_list<int> indices = {}) {
+    std::string key = std::to_string(static_cast<int>(code));
+    for (const int index : indices)
+        key += std::to_string(index);
+    return key;
+}
+
+struct Field {
+    std::string name;
+    std::string key;
+    int live;
+};
+
+/// What money pays for and what earns it, as the game holds it.
+std::vector<Field> accountedFields() {
+    const GDataClass& data = *g_GData;
+    std::vector<Field> fields{
+        {"gold", keyOf(SaveKey::Gold), data.m_nGold},
+        {"gems", keyOf(SaveKey::Cash), data.m_nCash},
+        {"egg grade", keyOf(SaveKey::EggGrade), data.m_nEggGrade},
+        {"level", keyOf(SaveKey::Level), data.m_nLv},
+        {"experience", keyOf(SaveKey::Experience), data.m_nExp},
+        {"droppings", keyOf(SaveKey::Droppings), data.m_nDdongCount},
+        {"video drinks", keyOf(SaveKey::AdsCount), data.m_nAdsCount},
+    };
+    // The ruby tutorial lends rubies that it never saves.
+    if (!data.m_bTutoOn)
+        fields.push_back({"rubies", keyOf(SaveKey::Ruby), data.m_nRuby});
+    for (int type = 0; type < kTypeCount; ++type)
+        fields.push_back({"gym level", keyOf(SaveKey::GymLevel, {type}), data.m_aTypeLv[type]});
+    for (int drink = 0; drink < kDrinkCount; ++drink) {
+        fields.push_back({"drink", keyOf(SaveKey::DrinkOn, {drink}), data.m_aBuffOn[drink]});
+        fields.push_back({"drink time", keyOf(SaveKey::DrinkTime, {drink}), data.m_aBuffTime[drink]});
+    }
+    for (int quest = 0; quest < kQuestCount; ++quest) {
+        fields.push_back({"quest level", keyOf(SaveKey::QuestLevel, {quest}), data.m_aQuestLv[quest]});
+        fields.push_back({"quest progress", keyOf(SaveKey::QuestCount, {quest}), data.m_aQuestCount[quest]});
+    }
+    for (int kind = 0; kind < kBookKindCount; ++kind)
+        for (int type = 0; type < kTypeCount; ++type)
+            for (int grade = 0; grade < kGradeCount; ++grade)
+                fields.push_back({"book", keyOf(SaveKey::Book, {kind, type, grade}), data.m_aBook[kind][type][grade]});
+    return fields;
 }
 
 /// Merging keeps it, and nothing else changes it without a hatch or a gift.
@@ -52,6 +93,17 @@ std::optional<std::string> auditEggs(const MonsterClass* creatures) {
     text << "eggs: the commit holds " << stored << ", the player has " << g_GData->m_nEggCount << " and " << hatching
          << " hatching";
     return text.str();
+}
+
+std::optional<std::string> auditAccounts() {
+    for (const auto& [name, key, live] : accountedFields()) {
+        if (const int stored = engine::store().getInt(key); stored != live) {
+            std::ostringstream text;
+            text << name << " (" << key << "): the commit holds " << stored << ", the game has " << live;
+            return text.str();
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> auditRanch(const MonsterClass& creatures) {
@@ -103,6 +155,8 @@ std::optional<std::string> SaveAudit::commit(const StoreEntries& committed) {
         return std::nullopt;
     const MonsterClass* creatures = liveCreatures();
     if (auto fault = auditEggs(creatures))
+        return fault;
+    if (auto fault = auditAccounts())
         return fault;
     if (!creatures)
         return std::nullopt;

@@ -12,6 +12,7 @@ class SaveAudit {
 public:
     /// At a commit, while the store holds exactly what it commits.
     /// - The eggs are those held plus those still hatching, since a spent egg goes with its creature.
+    /// - Money, and all that it buys or that earns it (levels, drinks, the book, quests), is as the game has it.
     /// - The ranch's creatures and the team are the ones on screen, each once and in its place.
     std::optional<std::string> commit(const platform::StoreEntries& committed);
 

@@ -104,6 +104,11 @@ void ranchAt(SavedState& state, Dice& dice, int level) {
 StoreEntries hatchingSave(Dice& dice, int level) {
     return makeSave([&dice, level](SavedState& state) {
         ranchAt(state, dice, level);
+        // Often with rank drinks, whose interim creatures wait for their rank-up, and which run out.
+        for (const int drink : {Drink::VideoRank, Drink::BonusRank}) {
+            state.m_aBuffOn[drink] = dice.oneIn(2);
+            state.m_aBuffTime[drink] = GameClock::now() - kDrinkSeconds + dice.between(1, 60);
+        }
         writeHerd(dice, dice.between(0, 40), 1, 12, kSlotCount);
     });
 }

@@ -45,7 +45,7 @@ struct Scenario {
     void (*play)(Driver& driver);
 };
 
-/// Hatching streaks at ranch levels 1, 30 and 60 (the egg timer flushes between hatches, and so do
-/// level-ups); with rank drinks, and with drinks and an event coming due; automatic merging and team
-/// filling; drags to and from the team; purchases in every menu; the end of a battle.
+/// Hatching streaks at ranch levels 1, 30 and 60, often with rank drinks that run out: level-ups flush
+/// between hatches, and at 30 and 60 the egg timer too. Drinks and an event coming due; automatic merging
+/// and team filling; drags to and from the team; purchases in every menu; the end of a battle.
 const std::vector<Scenario>& killScenarios();

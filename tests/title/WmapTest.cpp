@@ -126,11 +126,13 @@ TEST_F(WmapTest, AButtonLetGoAfterTheBackKeyHasLeftTheIslandDoesNothing) {
     stepSeconds(0.2);
     back();
     ASSERT_EQ(m_map->m_nNextScene, SceneCode::Ranch);
-    // The map lets its pictures go on the way out; these keep two of them to look at.
+    // The map lets its pictures go on the way out; these keep it and two of them to look at.
+    const Ref<Node> map = m_map->shared_from_this();
     const Ref<Node> button = area->shared_from_this();
     const Ref<Node> island = m_map->m_aMap[0]->shared_from_this();
     lift(area);
     step(5);
+    EXPECT_EQ(m_map->m_nNextScene, SceneCode::Ranch);
     EXPECT_LT(button->scaleX(), kPressedScale) << "the button shrinks back";
     EXPECT_FLOAT_EQ(island->scaleX(), 1) << "the area began to zoom in";
 }
