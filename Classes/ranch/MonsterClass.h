@@ -56,7 +56,7 @@ public:
 
     void loadMonster();
     void loadMonsterBT();
-    /// Writes the list and the team, and flushes.
+    /// Writes the list and the team, tells the tutorial, and flushes.
     void saveMonster();
     /// Flushes the deferred save once nothing is hatching.
     void roopSave();
