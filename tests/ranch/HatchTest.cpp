@@ -91,6 +91,26 @@ TEST_F(HatchTest, TheRanchTakes121CreaturesShakingEggsIncluded) {
     EXPECT_EQ(g_GData->m_nEggCount, 18);
 }
 
+TEST_F(HatchTest, AKillAfterAFlushInMidStreakLosesNoEggAndNoCreature) {
+    // The drink runs out, and flushes, while the first eggs shake.
+    g_GData->m_aBuffOn[Drink::Experience] = true;
+    g_GData->m_aBuffTime[Drink::Experience] = GameClock::now() - kDrinkSeconds + 2;
+    open();
+    const int eggs = g_GData->m_nEggCount;
+    const int flushes = flushCount();
+    for (int taps = 0; taps < 6; ++taps) {
+        tap(ui().m_pHatchBtn);
+        stepSeconds(0.5);
+    }
+    ASSERT_GT(flushCount(), flushes);
+    ASSERT_GT(monsters().getMonsterCount(), 0);
+    ASSERT_GT(monsters().getHatchEggCount(), 0);
+
+    kill();
+    reopen();
+    EXPECT_EQ(g_GData->m_nEggCount + monsters().getMonsterCount(), eggs);
+}
+
 TEST_F(HatchTest, TheSaveWaitsForTheLastEggButNotThroughAPause) {
     open();
     hatchOneOfTwo();
