@@ -320,39 +320,38 @@ std::vector<const Node*> questRewards() {
     return ready;
 }
 
+template <std::size_t N>
+std::vector<const Node*> allOf(const std::array<Sprite*, N>& buttons) {
+    return {buttons.begin(), buttons.end()};
+}
+
+/// Each menu with what there is to buy or to claim in it.
+struct Menu {
+    Sprite* FarmUiClass::*house;
+    std::vector<const Node*> (*buttons)();
+};
+
+constexpr Menu kMenus[]{
+    {&FarmUiClass::m_pEggLabHouse, [] { return std::vector<const Node*>{ranch()->m_pEggLab->m_pUpBtn}; }},
+    {&FarmUiClass::m_pGymHouse, [] { return allOf(ranch()->m_pGym->m_aLvUpBtn); }},
+    {&FarmUiClass::m_pRubyBtn,
+     [] {
+         return std::vector<const Node*>{ranch()->m_pRuby->m_pChangeBtn, ranch()->m_pRuby->m_pChangeBtn10};
+     }},
+    {&FarmUiClass::m_pShopHouse, [] { return allOf(ranch()->m_pShop->m_aBuyBtn); }},
+    {&FarmUiClass::m_pBookBtn, bookRewards},
+    {&FarmUiClass::m_pQuestBtn, questRewards},
+};
+
 [[noreturn]] void buyForEver(Driver& driver) {
     openRanch(driver);
     for (;;) {
-        freeRanch(driver);
-        FarmScene& farm = *ranch();
-        switch (driver.dice().between(0, 6)) {
-        case 0:
-            shop(driver, &FarmUiClass::m_pEggLabHouse,
-                 [&farm] { return std::vector<const Node*>{farm.m_pEggLab->m_pUpBtn}; });
-            break;
-        case 1:
-            shop(driver, &FarmUiClass::m_pGymHouse, [&farm] {
-                return std::vector<const Node*>(farm.m_pGym->m_aLvUpBtn.begin(), farm.m_pGym->m_aLvUpBtn.end());
-            });
-            break;
-        case 2:
-            shop(driver, &FarmUiClass::m_pRubyBtn, [&farm] {
-                return std::vector<const Node*>{farm.m_pRuby->m_pChangeBtn, farm.m_pRuby->m_pChangeBtn10};
-            });
-            break;
-        case 3:
-            shop(driver, &FarmUiClass::m_pShopHouse, [&farm] {
-                return std::vector<const Node*>(farm.m_pShop->m_aBuyBtn.begin(), farm.m_pShop->m_aBuyBtn.end());
-            });
-            break;
-        case 4:
-            shop(driver, &FarmUiClass::m_pBookBtn, bookRewards);
-            break;
-        case 5:
-            shop(driver, &FarmUiClass::m_pQuestBtn, questRewards);
-            break;
-        default:
+        // Hatches between purchases let the ranch's own flushes fall among them.
+        if (driver.dice().oneIn(std::size(kMenus) + 1)) {
             hatch(driver);
+        } else {
+            const Menu& menu = driver.dice().among(kMenus);
+            shop(driver, menu.house, menu.buttons);
         }
         driver.step(driver.dice().between(1, 30));
     }
